@@ -1,0 +1,52 @@
+#include "KRVParameterTables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "KRVProductHooks.h"
+
+char* gParameterIds[kKRVParameterCount];
+uint8_t gHostParameterFlags[kKRVHostParameterCount];
+int32_t gMeterParameterList[kKRVMeterListSize];
+
+namespace {
+
+void buildMeterList() {
+  for (int32_t& entry : gMeterParameterList) entry = -1;
+  int32_t stored = 0;
+  for (int32_t i = 0; i < kKRVParameterCount && stored < kKRVMeterListSize; ++i) {
+    if (getParameterKind(i) & kKRVKindMeter) gMeterParameterList[stored++] = i;
+  }
+}
+
+void buildHostFlags() {
+  for (int32_t i = 0; i < kKRVHostParameterCount; ++i)
+    gHostParameterFlags[i] = uint8_t(getParameterKind(i) & kKRVKindHost);
+}
+
+void buildIds() {
+  for (int32_t i = 0; i < kKRVParameterCount; ++i) {
+    // The strings live until unload; a rebuild reuses them.
+    if (!gParameterIds[i]) gParameterIds[i] = static_cast<char*>(std::calloc(32, 1));
+    char name[32] = {};
+    getParameterName(i, name);
+    name[31] = '\0';
+    char id[32];
+    std::snprintf(id, sizeof id, "%d: %s", i, name);
+    std::memcpy(gParameterIds[i], id, sizeof id);
+  }
+}
+
+struct TableInitialiser {
+  TableInitialiser() { krvBuildParameterTables(); }
+};
+const TableInitialiser gTableInitialiser;
+
+}  // namespace
+
+void krvBuildParameterTables() {
+  buildMeterList();
+  buildHostFlags();
+  buildIds();
+}

@@ -1,0 +1,75 @@
+# One framework, compiled once per edition.
+#
+#   krv_add_edition(NAME <id> DIR <product folder> [DELIVERABLE "<bundle name>"])
+#
+# compiles every framework source under KRVLIB/ together with the product
+# folder's sources, with the product folder first on the include path so that
+# its KRVEditionConfig.h supplies N, H, P and the identifiers. It makes
+#   krv_<id>          a static library (used by tests and tools)
+#   krv_<id>_plugin   the deliverable: "<bundle name>.aaxplugin/Contents/x86_64-linux/<bundle name>.so"
+# A third edition is one more product folder and one more call.
+
+set(KRV_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+function(krv_add_edition)
+  cmake_parse_arguments(E "" "NAME;DIR;DELIVERABLE" "" ${ARGN})
+  if(NOT E_NAME OR NOT E_DIR)
+    message(FATAL_ERROR "krv_add_edition needs NAME and DIR")
+  endif()
+  get_filename_component(root ${KRV_SOURCE_ROOT} ABSOLUTE)
+
+  file(GLOB_RECURSE fw_sources CONFIGURE_DEPENDS ${root}/KRVLIB/*.cpp)
+  file(GLOB_RECURSE product_sources CONFIGURE_DEPENDS ${E_DIR}/*.cpp)
+
+  set(obj krv_${E_NAME}_obj)
+  set(usage krv_${E_NAME}_usage)
+  add_library(${usage} INTERFACE)
+  add_library(${obj} OBJECT ${fw_sources} ${product_sources})
+  target_link_libraries(${obj} PUBLIC ${usage})
+  set_target_properties(${obj} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+  set(fw_includes ${E_DIR} ${root}/KRVLIB ${root}/platform)
+  file(GLOB_RECURSE fw_headers LIST_DIRECTORIES false ${root}/KRVLIB/*.h)
+  foreach(h ${fw_headers})
+    get_filename_component(d ${h} DIRECTORY)
+    list(APPEND fw_includes ${d})
+  endforeach()
+  file(GLOB_RECURSE product_headers LIST_DIRECTORIES false ${E_DIR}/*.h)
+  foreach(h ${product_headers})
+    get_filename_component(d ${h} DIRECTORY)
+    list(APPEND fw_includes ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES fw_includes)
+  target_include_directories(${usage} INTERFACE ${fw_includes})
+  target_compile_definitions(${usage} INTERFACE KRV_EDITION_ID="${E_NAME}")
+
+  foreach(lib krv_platform_aax krv_os krv_toolkit)
+    if(TARGET ${lib})
+      target_link_libraries(${usage} INTERFACE ${lib})
+    endif()
+  endforeach()
+
+  # Each edition's embedded images, when the image generator is present.
+  if(COMMAND krv_generate_edition_images)
+    krv_generate_edition_images(EDITION ${E_NAME} PRODUCT_DIR ${E_DIR}
+                                DELIVERABLE "${E_DELIVERABLE}" OUT_SOURCE image_source)
+    if(image_source)
+      target_sources(${obj} PRIVATE ${image_source})
+    endif()
+  endif()
+
+  add_library(krv_${E_NAME} STATIC $<TARGET_OBJECTS:${obj}>)
+  target_link_libraries(krv_${E_NAME} PUBLIC ${usage})
+
+  if(E_DELIVERABLE)
+    set(plugin krv_${E_NAME}_plugin)
+    add_library(${plugin} MODULE $<TARGET_OBJECTS:${obj}>)
+    target_link_libraries(${plugin} PRIVATE ${usage})
+    set(bundle_dir "${KRV_PLUGIN_DIR}/${E_DELIVERABLE}.aaxplugin/Contents/x86_64-linux")
+    set_target_properties(${plugin} PROPERTIES
+      PREFIX "" OUTPUT_NAME "${E_DELIVERABLE}"
+      LIBRARY_OUTPUT_DIRECTORY "${bundle_dir}")
+    target_link_options(${plugin} PRIVATE -Wl,--no-undefined)
+    set_property(GLOBAL APPEND PROPERTY KRV_DELIVERABLES ${plugin})
+  endif()
+endfunction()
