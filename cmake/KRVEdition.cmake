@@ -1,6 +1,7 @@
 # One framework, compiled once per edition.
 #
-#   krv_add_edition(NAME <id> DIR <product folder> [DELIVERABLE "<bundle name>"])
+#   krv_add_edition(NAME <id> DIR <product folder> [DELIVERABLE "<bundle name>"]
+#                   [EXTRA_DIRS <shared product folders>...])
 #
 # compiles every framework source under KRVLIB/ together with the product
 # folder's sources, with the product folder first on the include path so that
@@ -12,7 +13,7 @@
 set(KRV_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 function(krv_add_edition)
-  cmake_parse_arguments(E "" "NAME;DIR;DELIVERABLE" "" ${ARGN})
+  cmake_parse_arguments(E "" "NAME;DIR;DELIVERABLE" "EXTRA_DIRS" ${ARGN})
   if(NOT E_NAME OR NOT E_DIR)
     message(FATAL_ERROR "krv_add_edition needs NAME and DIR")
   endif()
@@ -20,6 +21,11 @@ function(krv_add_edition)
 
   file(GLOB_RECURSE fw_sources CONFIGURE_DEPENDS ${root}/KRVLIB/*.cpp)
   file(GLOB_RECURSE product_sources CONFIGURE_DEPENDS ${E_DIR}/*.cpp)
+  # Product code another edition shares (the filter, shared controls).
+  foreach(extra ${E_EXTRA_DIRS})
+    file(GLOB_RECURSE extra_sources CONFIGURE_DEPENDS ${extra}/*.cpp)
+    list(APPEND product_sources ${extra_sources})
+  endforeach()
 
   set(obj krv_${E_NAME}_obj)
   set(usage krv_${E_NAME}_usage)
@@ -38,6 +44,9 @@ function(krv_add_edition)
   foreach(h ${product_headers})
     get_filename_component(d ${h} DIRECTORY)
     list(APPEND fw_includes ${d})
+  endforeach()
+  foreach(extra ${E_EXTRA_DIRS})
+    list(APPEND fw_includes ${extra})
   endforeach()
   list(REMOVE_DUPLICATES fw_includes)
   target_include_directories(${usage} INTERFACE ${fw_includes})
