@@ -1,0 +1,32 @@
+// Helpers shared by the mastering edition's parameter table and its engine.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// trunc(x) as a step number, saturated; NaN gives -1, a step no table holds.
+inline int32_t quillonHXTruncStep(double x) {
+  if (!(x == x)) return -1;
+  if (x >= 2147483647.0) return INT32_MAX;
+  if (x <= -2147483648.0) return INT32_MIN;
+  return int32_t(std::trunc(x));
+}
+
+// Mastering-edition slots the engine and the table both name.
+enum QuillonHXSlot : int32_t {
+  kQuillonHXProcess = 0,
+  kQuillonHXMode = 1,
+  kQuillonHXScHpf = 2,
+  kQuillonHXValve = 3,
+  kQuillonHXAutoTimes = 4,
+  kQuillonHXAttack = 5,
+  kQuillonHXRelease = 6,
+  kQuillonHXRatio = 7,
+  kQuillonHXCompression = 8,
+  kQuillonHXMakeup = 9,
+  kQuillonHXDryStatus = 10,
+  kQuillonHXDry = 11,
+  kQuillonHXWetStatus = 12,
+  kQuillonHXWet = 13,
+  kQuillonHXGainReductionMeter = 17,
+};
