@@ -1,0 +1,212 @@
+#include "quillonEffect.h"
+
+#include <cmath>
+
+#include "KRVParameterModel.h"
+#include "KRVProductHooks.h"
+#include "quillonStep.h"
+
+namespace {
+
+constexpr int32_t kMeterSlot = 13;
+constexpr int32_t kLastEngineSlot = 22;
+
+std::unique_ptr<KRVBiquad> makeFilter(KRVBiquadType type, double frequency, double q) {
+  return std::make_unique<KRVBiquad>(44100.0, type, frequency, q, 0.0);
+}
+
+// The filters' own limit rate for a stored engine rate.
+double limitRate(double rate) { return rate >= 20000.0 && rate <= 200000.0 ? rate : 44100.0; }
+
+double asFloat(double value) { return double(float(value)); }
+
+}  // namespace
+
+quillonEffect::quillonEffect()
+    : fastEnvelopeFilter(makeFilter(kBiquadLowPass, 5.0, 0.5)),
+      slowEnvelopeFilter(makeFilter(kBiquadLowPass, 20.0, 0.5)),
+      timeFilter(makeFilter(kBiquadLowPass, 1.0, 0.1)),
+      meterFilter(makeFilter(kBiquadLowPass, 2.0, 0.583)),
+      sidechainHighPass{makeFilter(kBiquadHighPass, 40.0, 0.3), makeFilter(kBiquadHighPass, 40.0, 0.3)} {
+  // Prime the meter smoother at rest on "no reduction".
+  meterFilter->clearState();
+  meterFilter->computeCoefficients();
+  for (int i = 0; i < 44100; ++i) meterFilter->tick(1.0);
+  for (int32_t slot = 0; slot < kKRVParameterCount; ++slot) setParameter(slot, getParameterDefault(slot));
+  reset();
+}
+
+quillonEffect::~quillonEffect() = default;
+
+int32_t quillonEffect::attackStepsFor(int32_t step) {
+  static constexpr int32_t kSteps[7] = {56, 33, 20, 10, 5, 3, 1};
+  return step >= 0 && step <= 6 ? kSteps[step] : 10;
+}
+
+void quillonEffect::processFloat(float** inputs, float** outputs, int32_t frames) {
+  process(inputs, outputs, frames);
+}
+
+void quillonEffect::processDouble(double** inputs, double** outputs, int32_t frames) {
+  process(inputs, outputs, frames);
+}
+
+void quillonEffect::bypassFloat(float** inputs, float** outputs, int32_t frames) {
+  bypass(inputs, outputs, frames);
+}
+
+void quillonEffect::bypassDouble(double** inputs, double** outputs, int32_t frames) {
+  bypass(inputs, outputs, frames);
+}
+
+template <typename Sample>
+void quillonEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
+  if (processMode == 0) {
+    bypass(inputs, outputs, frames);
+    return;
+  }
+  const Sample* const in[2] = {inputs[0], inputs[1] ? inputs[1] : inputs[0]};
+  Sample* const out[2] = {outputs[0], outputs[1] ? outputs[1] : outputs[0]};
+  runKernel(in, out, frames, inputs[1] != nullptr);
+}
+
+void quillonEffect::runKernel(const float* const in[2], float* const out[2], int32_t frames, bool stereo) {
+  if (stereo)
+    compressStereoFloat(in, out, frames);
+  else
+    compressMonoFloat(in, out, frames);
+}
+
+void quillonEffect::runKernel(const double* const in[2], double* const out[2], int32_t frames, bool stereo) {
+  if (stereo)
+    compressStereoDouble(in, out, frames);
+  else
+    compressMonoDouble(in, out, frames);
+}
+
+template <typename Sample>
+void quillonEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
+  const Sample* in0 = inputs[0];
+  const Sample* in1 = inputs[1] ? inputs[1] : in0;
+  Sample* out0 = outputs[0];
+  Sample* out1 = outputs[1] ? outputs[1] : out0;
+  for (int32_t i = 0; i < frames; ++i) {
+    out0[i] = in0[i];
+    out1[i] = in1[i];
+    meterValue = meterFilter->tick(1.0);
+  }
+}
+
+int32_t quillonEffect::getLatency() { return 0; }
+
+int32_t quillonEffect::getReservedValue() { return 0; }
+
+bool quillonEffect::setSampleRate(double rate) {
+  if (!std::isfinite(rate)) return false;
+  const bool limited = rate < 22050.0 || rate > 192000.0;
+  sampleRate = rate < 22050.0 ? 22050.0 : rate > 192000.0 ? 192000.0 : rate;
+  setupFilters();
+  return !limited;
+}
+
+void quillonEffect::reset() {
+  resetFilterStates();
+  setupFilters();
+}
+
+bool quillonEffect::reservedCheckA() { return true; }
+
+bool quillonEffect::reservedCheckB() { return true; }
+
+void quillonEffect::setParameter(int32_t index, double value) {
+  if (index < 0 || index > kLastEngineSlot || !std::isfinite(value)) return;
+  const double f = asFloat(value);
+  if (!std::isfinite(f)) return;
+  switch (index) {
+    case 0: processMode = quillonStep(2.0 * f + 0.5); break;
+    case 2: ratioStep = quillonStep(6.0 * f + 0.5); break;
+    case 3: attackRatioStep = quillonStep(6.0 * value + 0.5); break;
+    case 4: {
+      const double t = std::pow(100.0, f) * 0.005;
+      if (std::isfinite(t)) timeConstant = t;
+      break;
+    }
+    case 5: {
+      const double k = std::trunc(std::pow(f, 0.7071) * 40.0 + 0.5);
+      const double drive = std::pow(1024.0, k / 40.0) * 0.125;
+      if (std::isfinite(drive)) driveTarget = drive;
+      break;
+    }
+    case 6: {
+      const double gain = std::pow(31.622776601683793, std::trunc(f * 60.0 + 0.5) / 60.0);
+      if (std::isfinite(gain)) outputTarget = gain;
+      break;
+    }
+    case 7: setValveLevel(f); break;
+    default: break;
+  }
+}
+
+void quillonEffect::setValveLevel(double f) {
+  struct Pair {
+    double drive, output;
+  };
+  static constexpr Pair kPairs[7] = {{1.0 / 7.0, 7.0}, {1.0 / 3.0, 3.0}, {1.0 / 1.8, 1.8}, {1.0, 1.0},
+                                     {1.4141, 0.7071}, {2.0, 0.5},       {2.5, 0.4}};
+  const float product = float(f) * 6.0f;
+  const int32_t k = quillonStep(double(product) + 0.5);
+  valveDriveFactor = 1.0;
+  valveOutputFactor = 1.0;
+  if (k < 0 || k > 6) return;
+  valveDriveFactor = kPairs[k].drive;
+  valveOutputFactor = kPairs[k].output;
+}
+
+bool quillonEffect::getMeterValue(int32_t index, double* out) {
+  if (index != kMeterSlot) return false;
+  const double reduction = 1.0 - meterValue;
+  *out = reduction < 0.0 ? 0.0 : reduction > 1.0 ? 1.0 : reduction;
+  return true;
+}
+
+void quillonEffect::setupFilters() {
+  meterFilter->setSampleRate(sampleRate);
+  meterFilter->frequency = 2.3333333333333335;
+  meterFilter->computeCoefficients();
+
+  const double rate = limitRate(sampleRate);
+  timeFilter->setSampleRate(rate);
+  timeFilter->computeCoefficients();
+  timeFilter->clearState();
+
+  const double envelopeCorners[2] = {5.0, 2.0};
+  KRVBiquad* envelopeFilters[2] = {fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
+  for (int i = 0; i < 2; ++i) {
+    envelopeFilters[i]->setSampleRate(rate);
+    envelopeFilters[i]->frequency = envelopeCorners[i];
+    envelopeFilters[i]->q = 0.5;
+    envelopeFilters[i]->computeCoefficients();
+    envelopeFilters[i]->clearState();
+  }
+
+  for (auto& filter : sidechainHighPass) {
+    filter->setSampleRate(rate);
+    filter->computeCoefficients();
+    filter->clearState();
+  }
+  driveSmoothed = driveTarget;
+  outputSmoothed = outputTarget;
+}
+
+void quillonEffect::resetFilterStates() {
+  driveSmoothed = driveTarget;
+  outputSmoothed = outputTarget;
+  KRVBiquad* filters[5] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(), timeFilter.get(),
+                           fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
+  for (KRVBiquad* filter : filters) {
+    filter->computeCoefficients();
+    filter->clearState();
+  }
+  meterValue = 1.0;
+  envelope = 0.0001;
+}

@@ -1,0 +1,82 @@
+// The plain edition's engine: linked stereo or mono opto-style compression.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "KRVBaseAudioProcessor.h"
+#include "KRVBiquad.h"
+#include "quillonNoise.h"
+
+class quillonEffect : public KRVBaseAudioProcessor {
+ public:
+  quillonEffect();
+  ~quillonEffect() override;
+
+  void processFloat(float** inputs, float** outputs, int32_t frames) override;
+  void processDouble(double** inputs, double** outputs, int32_t frames) override;
+  void bypassFloat(float** inputs, float** outputs, int32_t frames) override;
+  void bypassDouble(double** inputs, double** outputs, int32_t frames) override;
+  int32_t getLatency() override;
+  int32_t getReservedValue() override;
+  bool setSampleRate(double rate) override;
+  void reset() override;
+  bool reservedCheckA() override;
+  bool reservedCheckB() override;
+  void setParameter(int32_t index, double value) override;
+  bool getMeterValue(int32_t index, double* out) override;
+
+  // Time-filter steps per sample while the detector rises, by AttackRatio step.
+  static int32_t attackStepsFor(int32_t attackRatioStep);
+
+ private:
+  void compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames);
+  void compressStereoDouble(const double* const in[2], double* const out[2], int32_t frames);
+  void compressMonoFloat(const float* const in[2], float* const out[2], int32_t frames);
+  void compressMonoDouble(const double* const in[2], double* const out[2], int32_t frames);
+
+  void runKernel(const float* const in[2], float* const out[2], int32_t frames, bool stereo);
+  void runKernel(const double* const in[2], double* const out[2], int32_t frames, bool stereo);
+  template <typename Sample>
+  void process(Sample** inputs, Sample** outputs, int32_t frames);
+  template <typename Sample>
+  void bypass(Sample** inputs, Sample** outputs, int32_t frames);
+  template <typename Sample>
+  void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
+  template <typename Sample>
+  void compressMono(const Sample* const in[2], Sample* const out[2], int32_t frames);
+
+  struct BlockSettings {
+    int32_t curve;
+    double valveDrive;   // J'
+    double valveOutput;  // K'
+  };
+  BlockSettings prepareBlock();
+  void smoothTargets();
+  double envelopeGain(double detector, int32_t curve);
+
+  void setupFilters();
+  void resetFilterStates();
+  void setValveLevel(double f);
+
+  double sampleRate = 44100.0;
+  int32_t processMode = 0;
+  double driveTarget = 1.0;
+  double driveSmoothed = 1.0;
+  double inverseDrive = 1.0;
+  int32_t ratioStep = 0;
+  double outputTarget = 1.0;
+  double outputSmoothed = 1.0;
+  double valveDriveFactor = 1.0;
+  double valveOutputFactor = 1.0;
+  quillonNoise noise;
+  std::unique_ptr<KRVBiquad> fastEnvelopeFilter;
+  std::unique_ptr<KRVBiquad> slowEnvelopeFilter;
+  std::unique_ptr<KRVBiquad> timeFilter;
+  std::unique_ptr<KRVBiquad> meterFilter;
+  std::unique_ptr<KRVBiquad> sidechainHighPass[2];
+  int32_t attackRatioStep = 3;
+  double envelope = 0.0001;
+  double meterValue = 1.0;
+  double timeConstant = 0.05;
+};
