@@ -1,0 +1,71 @@
+#include "AboutBox.h"
+
+#include "Logo.h"
+
+namespace krvimg {
+
+namespace {
+
+void card(cairo_t* cr, const AboutLayout& layout)
+{
+    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
+    cairo_pattern_t* base = cairo_pattern_create_linear(0, 0, 0, layout.height);
+    cairo_pattern_add_color_stop_rgb(base, 0.0, 0.15, 0.145, 0.14);
+    cairo_pattern_add_color_stop_rgb(base, 1.0, 0.07, 0.068, 0.065);
+    cairo_set_source(cr, base);
+    cairo_fill(cr);
+    cairo_pattern_destroy(base);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
+    cairo_clip(cr);
+    paintGrain(cr, 0.05, 11);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1.0);
+    setColour(cr, rgb(214, 176, 104, 0.7));
+    roundedRect(cr, {8.5, 8.5, layout.width - 8.5, layout.height - 8.5}, 6.0);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void paintAboutBox(cairo_t* cr, const AboutLayout& layout)
+{
+    card(cr, layout);
+    paintLogo(cr, layout.logo.left, layout.logo.top, layout.logo.width());
+
+    TextStyle name;
+    name.size = layout.nameSize;
+    name.align = Align::Left;
+    name.colour = rgb(236, 230, 214);
+    drawText(cr, layout.product, layout.nameX, layout.nameY, name);
+
+    TextStyle version = name;
+    version.size = 9.0;
+    version.bold = false;
+    version.align = Align::Right;
+    version.colour = rgb(150, 146, 138);
+    drawText(cr, "Version", layout.versionText.left - 5.0, layout.versionText.centreY(), version);
+
+    TextStyle description = name;
+    description.size = 11.0;
+    description.bold = false;
+    description.colour = rgb(196, 190, 176);
+    drawText(cr, layout.description, layout.nameX, layout.nameY + layout.nameSize * 0.5 + 12.0, description);
+
+    TextStyle link;
+    link.size = 12.0;
+    link.bold = false;
+    link.colour = rgb(54, 151, 206);
+    drawText(cr, "Visit the Halcyra web site", layout.link.centreX(), layout.link.bottom - 11.0, link);
+
+    TextStyle small = description;
+    small.size = 8.0;
+    small.align = Align::Centre;
+    small.colour = rgb(120, 116, 108);
+    drawText(cr, "Click anywhere to close", layout.width * 0.5, layout.height - 22.0, small);
+    small.size = 8.5;
+    small.colour = rgb(170, 164, 150);
+    drawText(cr, "Designed and built by Halcyra", layout.link.centreX(), layout.link.bottom + 24.0, small);
+}
+
+}  // namespace krvimg
