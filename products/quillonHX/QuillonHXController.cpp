@@ -1,0 +1,5 @@
+#include "QuillonHXController.h"
+
+#include "KRVParameterModel.h"
+
+QuillonHXController::QuillonHXController() : KRVStateChunkController(krvFourCC("KPQH")) {}

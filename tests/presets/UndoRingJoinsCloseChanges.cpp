@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "KRVPresetDatabase.h"
+#include "KRVPresetState.h"
+#include "PresetTestEnvironment.h"
+#include "RecordingMasterController.h"
+
+namespace {
+
+class UndoRing : public PresetTestEnvironment {
+ protected:
+  void SetUp() override {
+    PresetTestEnvironment::SetUp();
+    state = new KRVPresetState(&owner);
+    owner.presetState = state;
+  }
+  void TearDown() override {
+    delete state;
+    PresetTestEnvironment::TearDown();
+  }
+  // A user change as the controller wrapper delivers it.
+  void change(int32_t slot, double value, uint32_t afterMs) {
+    clock += afterMs;
+    owner.setParameter(slot, value);
+  }
+  double sent(int32_t slot) const { return owner.lastStoredValues()[size_t(slot)]; }
+  size_t undoableSteps() {
+    size_t steps = 0;
+    for (;;) {
+      const size_t before = owner.calls.size();
+      state->undo();
+      if (owner.calls.size() == before) return steps;
+      ++steps;
+    }
+  }
+
+  RecordingMasterController owner;
+  KRVPresetState* state = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UndoRing, ChangesUpTo50MsApartJoinOneStep) {
+  struct Case {
+    uint32_t gap;
+    double afterOneUndo;
+  };
+  for (const Case c : {Case{30, 0.1f}, Case{50, 0.1f}, Case{51, 0.3f}}) {
+    SCOPED_TRACE(c.gap);
+    state->selectPreset(0);
+    state->ringOldest = state->ringNewest = state->ringCurrent = 0;
+    change(0, 0.3, 200);
+    change(0, 0.4, c.gap);
+    state->undo();
+    EXPECT_FLOAT_EQ(float(sent(0)), float(c.afterOneUndo));
+    EXPECT_FLOAT_EQ(state->activeWorking->values[0], float(c.afterOneUndo));
+  }
+}
+
+TEST_F(UndoRing, TheTickCountMayWrap) {
+  struct Case {
+    uint32_t first, second;
+    size_t steps;
+  };
+  for (const Case c : {Case{0xFFFFFFE0u, 0x00000010u, 1}, Case{0xFFFFFFF0u, 0x00000023u, 2}}) {
+    SCOPED_TRACE(c.second);
+    state->ringOldest = state->ringNewest = state->ringCurrent = 0;
+    clock = c.first;
+    owner.setParameter(1, 0.6);
+    clock = c.second;
+    owner.setParameter(1, 0.7);
+    EXPECT_EQ(undoableSteps(), c.steps);
+  }
+}
+
+TEST_F(UndoRing, ThirtyTwoStepsLeaveThirtyOneUndos) {
+  for (int k = 1; k <= 32; ++k) change(2, k / 100.0, 100);
+  EXPECT_EQ(undoableSteps(), 31u);
+  EXPECT_FLOAT_EQ(state->activeWorking->values[2], 0.01f) << "the first step's own change stays";
+}
+
+TEST_F(UndoRing, UndoAndRedoKeepTheWorkingRecordAndFlagInLine) {
+  change(0, 0.9, 100);
+  EXPECT_EQ(*state->activeModified, 1);
+  state->undo();
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.1f);
+  EXPECT_EQ(*state->activeModified, 0);
+  state->redo();
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.9f);
+  EXPECT_EQ(*state->activeModified, 1);
+  EXPECT_DOUBLE_EQ(sent(0), double(0.9f));
+}
+
+TEST_F(UndoRing, UndoUndoSelectUndoReturnsToWhereTheUserWas) {
+  change(0, 0.2, 100);
+  change(0, 0.3, 100);
+  change(0, 0.4, 100);
+  state->undo();
+  state->undo();
+  ASSERT_FLOAT_EQ(state->activeWorking->values[0], 0.2f);
+  state->selectPreset(1);
+  ASSERT_STREQ(state->activeWorking->name, "Test 1");
+
+  state->undo();
+  EXPECT_EQ(state->selection.index, 0);
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.2f);
+  EXPECT_DOUBLE_EQ(sent(0), double(0.2f));
+  state->undo();
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.1f);
+  EXPECT_EQ(undoableSteps(), 0u);
+
+  state->redo();
+  state->redo();
+  EXPECT_STREQ(state->activeWorking->name, "Test 1");
+  const size_t before = owner.calls.size();
+  state->redo();
+  EXPECT_EQ(owner.calls.size(), before) << "the undone changes were dropped by the selection";
+}
+
+TEST_F(UndoRing, ChangeBelowTheResolutionIsStoredButNotRecorded) {
+  change(3, 0.13 + 0.00004, 100);
+  EXPECT_FLOAT_EQ(state->activeWorking->values[3], float(0.13 + 0.00004));
+  EXPECT_EQ(undoableSteps(), 0u);
+}
+
+TEST_F(UndoRing, SelectingTheSelectedEntryRecordsNoStep) {
+  state->selectPreset(0);
+  EXPECT_EQ(undoableSteps(), 0u);
+}
+
+TEST_F(UndoRing, UndoOfASelectionBringsBackEarlierModifications) {
+  change(1, 0.77, 100);
+  state->selectPreset(2);
+  state->undo();
+  EXPECT_EQ(state->selection.index, 0);
+  EXPECT_STREQ(state->activeWorking->name, "Test 0");
+  EXPECT_FLOAT_EQ(state->activeWorking->values[1], 0.77f);
+  EXPECT_EQ(*state->activeModified, 1);
+  EXPECT_DOUBLE_EQ(sent(1), double(0.77f));
+}
+
+TEST_F(UndoRing, ChangeRightAfterASelectionIsAStepOfItsOwn) {
+  state->selectPreset(2);
+  change(4, 0.99, 10);
+  state->undo();
+  EXPECT_EQ(state->selection.index, 2);
+  EXPECT_FLOAT_EQ(state->activeWorking->values[4], 0.3f + 0.04f);
+}
+
+TEST_F(UndoRing, ChangesDuringAnApplicationAreNotRecorded) {
+  KRVPresetRecord record = state->factoryBank[2];
+  state->applyRecord(&record);
+  EXPECT_EQ(undoableSteps(), 0u);
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.1f) << "an application leaves the setup alone";
+}
+
+TEST_F(UndoRing, NextOnTheLastEntryStaysAndReloads) {
+  const int32_t last = getGroupSize(0, 0) - 1;
+  state->selectPreset(last);
+  change(0, 0.66, 100);
+  ASSERT_EQ(*state->activeModified, 1);
+  const size_t before = owner.calls.size();
+  state->nextPreset();
+  EXPECT_EQ(state->selection.index, last);
+  EXPECT_EQ(*state->activeModified, 0);
+  EXPECT_GT(owner.calls.size(), before) << "loaded and applied again";
+  state->undo();
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.5f) << "the undo skips the empty next step";
+  EXPECT_EQ(state->selection.index, last);
+}

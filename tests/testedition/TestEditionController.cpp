@@ -1,0 +1,5 @@
+#include "TestEditionController.h"
+
+#include "KRVParameterModel.h"
+
+TestEditionController::TestEditionController() : KRVStateChunkController(krvFourCC("KTST")) {}
