@@ -15,6 +15,7 @@
 #define KRV_EDITION_PACKAGE_VERSION 2210
 #define KRV_EDITION_SETTINGS_VALUE_FORMAT "KRVQL1: %d"
 #define KRV_EDITION_CLIPBOARD_KEY "KRVQL1"
+#define KRV_EDITION_CATEGORY_NAMES "Bus Compression", "Drums", "Vocals", "Special"
 
 #define KRV_EDITION_ENGINE_HEADER "quillonEffect.h"
 #define KRV_EDITION_ENGINE_CLASS quillonEffect

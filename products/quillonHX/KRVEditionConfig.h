@@ -15,6 +15,7 @@
 #define KRV_EDITION_PACKAGE_VERSION 2210
 #define KRV_EDITION_SETTINGS_VALUE_FORMAT "KRVQLHX2: %d"
 #define KRV_EDITION_CLIPBOARD_KEY "KRVQLHX2"
+#define KRV_EDITION_CATEGORY_NAMES "MixBus", "Drums", "Bass", "Keys", "Strings", "Wind", "Vocals", "Special"
 
 // Product classes the binding instantiates.
 #define KRV_EDITION_ENGINE_HEADER "QuillonHXEffect.h"
