@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AAX.h"
+#include "AAX_IController.h"
+#include "AAX_IEffectParameters.h"
+
+// The per-instance GUI object as the host drives it.
+class AAX_IEffectGUI {
+ public:
+  virtual ~AAX_IEffectGUI() {}
+  virtual AAX_Result Initialize(AAX_IController* controller, AAX_IEffectParameters* parameters) = 0;
+  virtual AAX_Result Uninitialize() = 0;
+  virtual AAX_Result ParameterUpdated(AAX_CParamID id) = 0;
+  virtual AAX_Result TimerWakeup() = 0;
+  virtual AAX_Result GetViewSize(AAX_Point* size) const = 0;
+};
+
+typedef AAX_IEffectGUI* (*AAX_CreateEffectGUIProc)();

@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "RenderContextFixture.h"
+
+using RenderAppliesParameters = RenderContextFixture;
+
+TEST_F(RenderAppliesParameters, FirstBlockDeliversRateAndEveryPublishedSlotButNoQueuedOne) {
+  for (int i = 0; i < kKRVHostParameterCount; ++i) ports[i] = 0.1f * float(i);
+  renderStereoOnce();
+  EXPECT_EQ(engine->sampleRateCalls, 1);
+  EXPECT_EQ(engine->sampleRate, 48000.0);
+  for (int i = 0; i < kKRVHostParameterCount; ++i) {
+    const int expected = gHostParameterFlags[i] == 1 ? 1 : 0;
+    EXPECT_EQ(engine->parameterCallCount(i), expected) << "slot " << i;
+    if (expected) {
+      EXPECT_EQ(engine->lastParameter(i), double(0.1f * float(i)));
+    }
+  }
+  for (int i = kKRVHostParameterCount; i < kKRVParameterCount; ++i) EXPECT_EQ(engine->parameterCallCount(i), 0);
+}
+
+TEST_F(RenderAppliesParameters, AHostValueReachesTheEngineOnlyWhenItChanges) {
+  renderStereoOnce();
+  engine->clearLog();
+  renderStereoOnce();
+  EXPECT_EQ(engine->callCount, 0) << "unchanged ports must not be resent";
+  ports[1] = 0.75f;
+  renderStereoOnce();
+  renderStereoOnce();
+  EXPECT_EQ(engine->parameterCallCount(1), 1);
+  EXPECT_EQ(engine->lastParameter(1), 0.75);
+  EXPECT_EQ(engine->sampleRateCalls, 1);
+}
+
+TEST_F(RenderAppliesParameters, ANaNPortOrRateCountsAsChangedEveryBlock) {
+  ports[0] = std::nanf("");
+  rate = std::nanf("");
+  renderStereoOnce();
+  renderStereoOnce();
+  EXPECT_EQ(engine->parameterCallCount(0), 2);
+  EXPECT_EQ(engine->sampleRateCalls, 2);
+}
+
+TEST_F(RenderAppliesParameters, QueuedValuesAreAppliedOnceAndTaken) {
+  struct Case {
+    float queued;
+    bool applied;
+  };
+  const Case cases[] = {{0.0f, true}, {0.25f, true}, {-0.5f, false}, {-1.0f, false}, {std::nanf(""), false}};
+  const int32_t slot = kKRVHostParameterCount + 2;
+  for (const Case& c : cases) {
+    engine->clearLog();
+    exchange.slots[slot] = c.queued;
+    renderStereoOnce();
+    renderStereoOnce();
+    EXPECT_EQ(engine->parameterCallCount(slot), c.applied ? 1 : 0) << "queued " << c.queued;
+    if (c.applied) {
+      EXPECT_EQ(engine->lastParameter(slot), double(c.queued));
+      EXPECT_EQ(exchange.slots[slot], -1.0f);
+    } else if (!std::isnan(c.queued)) {
+      EXPECT_EQ(exchange.slots[slot], c.queued) << "a negative entry stays as it is";
+    }
+  }
+}
+
+TEST_F(RenderAppliesParameters, BypassRunsTheBypassPathAndLatencyIsPublished) {
+  engine->latency = 17;
+  bypass = 1;
+  renderStereoOnce();
+  EXPECT_EQ(engine->bypassCount, 1);
+  EXPECT_EQ(engine->processCount, 0);
+  EXPECT_EQ(latency, 17);
+  bypass = 0;
+  renderStereoOnce();
+  EXPECT_EQ(engine->processCount, 1);
+}
