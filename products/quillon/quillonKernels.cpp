@@ -43,7 +43,7 @@ void quillonEffect::smoothTargets() {
 double quillonEffect::envelopeGain(double detector, int32_t curve) {
   const double fast = fastEnvelopeFilter->tick(detector);
   const double slow = slowEnvelopeFilter->tick(detector);
-  const double r = std::fmax(fast, 1e-6) * 0.2 / std::fmax(slow, 1e-6);
+  const double r = (fast > 1e-6 ? fast : 1e-6) * 0.2 / (slow > 1e-6 ? slow : 1e-6);
   const double g = (r * 4.0 / (r + 1.0) + 0.1) * 0.7;
   timeFilter->retuneLowPass(g / timeConstant);
 

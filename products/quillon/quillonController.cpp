@@ -1,0 +1,5 @@
+#include "quillonController.h"
+
+#include "KRVParameterModel.h"
+
+quillonController::quillonController() : KRVStateChunkController(krvFourCC("KPQL")) {}
