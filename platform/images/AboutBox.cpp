@@ -39,12 +39,17 @@ void paintAboutBox(cairo_t* cr, const AboutLayout& layout)
     name.colour = rgb(236, 230, 214);
     drawText(cr, layout.product, layout.nameX, layout.nameY, name);
 
+    // A small heading over the version number, parted from the name by a rule.
+    setColour(cr, rgb(214, 176, 104, 0.55));
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, layout.versionText.left - 12.5, layout.versionText.top - 14);
+    cairo_line_to(cr, layout.versionText.left - 12.5, layout.versionText.bottom + 30);
+    cairo_stroke(cr);
     TextStyle version = name;
-    version.size = 9.0;
-    version.bold = false;
-    version.align = Align::Right;
-    version.colour = rgb(150, 146, 138);
-    drawText(cr, "Version", layout.versionText.left - 5.0, layout.versionText.centreY(), version);
+    version.size = 6.5;
+    version.letterSpacing = 1.5;
+    version.colour = rgb(214, 176, 104);
+    drawText(cr, "VERSION", layout.versionText.left, layout.versionText.top - 8.0, version);
 
     TextStyle description = name;
     description.size = 11.0;

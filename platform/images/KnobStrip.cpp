@@ -119,8 +119,12 @@ void paintDialScale(cairo_t* cr, const Dial& dial)
     TextStyle style;
     style.size = dial.labelSize;
     for (const DialLabel& label : dial.labels) {
+        const double a = dialAngle(dial.position(label.value));
         double x, y;
-        polar(cx, cy, dial.labelRadius(), dialAngle(dial.position(label.value)), x, y);
+        polar(cx, cy, dial.labelRadius(), a, x, y);
+        // Wide labels at the sides move out so their inner edge keeps clear of the marks.
+        const double spare = textWidth(cr, label.text, style) * 0.5 - style.size * 0.3;
+        if (spare > 0) x += std::sin(a) * spare;
         drawText(cr, label.text, x, y, style);
     }
 }

@@ -87,7 +87,7 @@ Edition makeQuillonHXEdition()
     const MeterFace face{100, 42, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
     const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 47};
     AboutLayout about{630, 275, panel.product, "Classic mastering compressor", {64, 74, 184, 194},
-                      224, 75, 26, {425, 70, 525, 80}, {224, 130, 406, 153}};
+                      224, 75, 22, {425, 70, 525, 80}, {224, 130, 406, 153}};
     return {"quillonHX",
             "KRV quillonHX",
             {panelImage(12128, panel),

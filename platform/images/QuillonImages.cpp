@@ -64,7 +64,7 @@ Edition makeQuillonEdition()
     const MeterFace face{100, 43, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
     const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 46};
     AboutLayout about{400, 275, panel.product, "Opto compressor", {18, 62, 98, 142},
-                      110, 74, 24, {296, 69, 396, 79}, {110, 130, 290, 154}};
+                      110, 74, 21, {296, 69, 396, 79}, {110, 130, 290, 154}};
     return {"quillon",
             "KRV quillon",
             {panelImage(12128, panel),

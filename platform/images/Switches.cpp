@@ -107,9 +107,10 @@ void paintLampButton(cairo_t* cr, double width, double frameHeight, const std::s
         const bool on = frame == 1;
         cairo_save(cr);
         cairo_translate(cr, 0, frame * frameHeight);
-        const Box face{1.0, 1.0, width - 1.0, frameHeight - 1.8};
-        roundedRect(cr, {face.left, face.top + 0.8, face.right, face.bottom + 0.8}, 3.0);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+        // A tall button keeps its lamp on the panel above a square cap.
+        const Box face = tall ? Box{4.0, 24.0, width - 4.0, frameHeight - 8.0} : Box{1.0, 1.0, width - 1.0, frameHeight - 1.8};
+        roundedRect(cr, {face.left - 0.6, face.top - 0.6, face.right + 0.6, face.bottom + 1.6}, 3.4);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
         cairo_fill(cr);
         roundedRect(cr, face, 3.0);
         cairo_pattern_t* body = cairo_pattern_create_linear(0, face.top, 0, face.bottom);
@@ -127,8 +128,8 @@ void paintLampButton(cairo_t* cr, double width, double frameHeight, const std::s
         style.letterSpacing = 0.5;
         style.colour = on ? rgb(255, 214, 150) : rgb(190, 184, 170);
         if (tall) {
-            drawLamp(cr, width * 0.5, frameHeight * 0.3, 3.2, on, kAmber);
-            drawText(cr, text, width * 0.5, frameHeight * 0.66, style);
+            drawLamp(cr, width * 0.5, 11.0, 3.2, on, kAmber);
+            drawText(cr, text, face.centreX(), face.centreY(), style);
         } else {
             drawLamp(cr, 7.5, frameHeight * 0.5 - 0.4, 2.2, on, kAmber);
             drawText(cr, text, width * 0.5 + 4.5, frameHeight * 0.5 - 0.4, style);

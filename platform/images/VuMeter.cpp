@@ -44,7 +44,7 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit)
 {
     const Colour ink = lit ? rgb(62, 34, 12) : rgb(28, 26, 24);
     const Colour redInk = lit ? rgb(150, 22, 10) : rgb(70, 30, 26);
-    const double arcRadius = face.pivotY - 12.0;
+    const double arcRadius = face.pivotY - 13.5;
     const double zero = needleAngle(0.0), far = needleAngle(-20.0), red = needleAngle(-6.0);
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -57,7 +57,7 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit)
     cairo_set_line_width(cr, 2.0);
     setColour(cr, redInk);
     cairo_new_path(cr);
-    cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, arcRadius + 1.4, -far, -red);
+    cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, arcRadius - 1.6, -far, -red);
     cairo_stroke(cr);
 
     struct Mark { double db; const char* text; };
@@ -78,7 +78,7 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit)
         cairo_stroke(cr);
         if (!major) continue;
         double tx, ty;
-        pointAt(face, arcRadius + 5.0, a, tx, ty);
+        pointAt(face, arcRadius + 5.5, a, tx, ty);
         style.colour = m.db <= -6 ? redInk : ink;
         drawText(cr, m.text, tx, ty, style);
     }
