@@ -1,6 +1,6 @@
 // The plain edition's parameter table hooks.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "KRVFloatToText.h"
@@ -54,11 +54,20 @@ void writeStepped(double value, double stepsPerUnit, double stepSize, char* text
   floatToText(float(std::trunc(stepsPerUnit * value + 0.5) * stepSize), text);
 }
 
+// "%4.2f" of the gain in dB, with a '.' whatever the host's locale says.
 void writeMeter(double value, char* text) {
-  if (value < 0.0001)
+  if (value < 0.0001) {
     std::strcpy(text, "-oo");
-  else
-    std::snprintf(text, 32, "%4.2f", 20.0 * std::log10(value));
+    return;
+  }
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits - 1, 20.0 * std::log10(value),
+                                 std::chars_format::fixed, 2).ptr;
+  const size_t length = size_t(end - digits);
+  const size_t pad = length < 4 ? 4 - length : 0;
+  std::memset(text, ' ', pad);
+  std::memcpy(text + pad, digits, length);
+  text[pad + length] = '\0';
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(PlainParameterTable, MeterTextIsDecibelsOrMinusInfinity) {
   EXPECT_EQ(display(13, 0.0), "-oo");
   EXPECT_EQ(display(13, 0.5), "-6.02");
   EXPECT_EQ(display(13, 1.0), "0.00");
+  EXPECT_EQ(display(13, 0.05), "-26.02");
+  EXPECT_EQ(display(13, 2.0), "6.02");
 }
 
 TEST(PlainParameterTable, UnnamedAndOutOfRangeSlotsShowEmptyText) {
