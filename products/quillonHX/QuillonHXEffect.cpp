@@ -1,0 +1,219 @@
+#include "QuillonHXEffect.h"
+
+#include <cmath>
+#include <limits>
+
+#include "KRVParameterModel.h"
+#include "KRVProductHooks.h"
+#include "QuillonHXParameterTable.h"
+
+namespace {
+
+constexpr double kMinRate = 22050.0;
+constexpr double kMaxRate = 192000.0;
+constexpr int32_t kLastEngineSlot = 30;
+
+constexpr double kScHpfCorners[] = {1500, 665, 300, 150, 100, 64, 40, 24, 12};
+struct ValvePair {
+  double drive, output;
+};
+constexpr ValvePair kValvePairs[] = {{4, 0.25}, {2, 0.5}, {1, 1}, {0.5, 2}, {0.25, 4}};
+
+template <typename T, size_t Count>
+bool inTable(int32_t step, const T (&)[Count]) {
+  return step >= 0 && size_t(step) < Count;
+}
+
+std::unique_ptr<KRVBiquad> makeFilter(KRVBiquadType type, double frequency, double q) {
+  return std::make_unique<KRVBiquad>(44100.0, type, frequency, q, 0.0);
+}
+
+double levelFor(double f) { return std::pow(32.0, std::trunc(f * 60 * 5 + 0.5) / 300) * 0.0625; }
+
+}  // namespace
+
+QuillonHXEffect::QuillonHXEffect()
+    : fastEnvelopeFilter(makeFilter(kBiquadLowPass, 5, 0.5)),
+      slowEnvelopeFilter(makeFilter(kBiquadLowPass, 20, 0.5)),
+      attackFilter(makeFilter(kBiquadLowPass, 1, 0.1)),
+      releaseFilter(makeFilter(kBiquadLowPass, 1, 0.1)),
+      meterFilter(makeFilter(kBiquadLowPass, 2, 0.583)),
+      sidechainHighPass{makeFilter(kBiquadHighPass, 40, 0.3), makeFilter(kBiquadHighPass, 40, 0.3)} {
+  // The meter smoother starts at rest at 1.0: no reduction shown.
+  meterValue = 1.0;
+  meterFilter->clearState();
+  meterFilter->computeCoefficients();
+  for (int32_t i = 0; i < 44100; ++i) meterFilter->tick(1.0);
+  for (int32_t i = 0; i < kKRVParameterCount; ++i) setParameter(i, getParameterDefault(i));
+  reset();
+}
+
+QuillonHXEffect::~QuillonHXEffect() = default;
+
+void QuillonHXEffect::processFloat(float** inputs, float** outputs, int32_t frames) {
+  process(inputs, outputs, frames);
+}
+
+void QuillonHXEffect::processDouble(double** inputs, double** outputs, int32_t frames) {
+  process(inputs, outputs, frames);
+}
+
+void QuillonHXEffect::bypassFloat(float** inputs, float** outputs, int32_t frames) {
+  bypass(inputs, outputs, frames);
+}
+
+void QuillonHXEffect::bypassDouble(double** inputs, double** outputs, int32_t frames) {
+  bypass(inputs, outputs, frames);
+}
+
+template <typename Sample>
+void QuillonHXEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
+  if (processMode == 0) return bypass(inputs, outputs, frames);
+  const Sample* const in[2] = {inputs[0], inputs[1] ? inputs[1] : inputs[0]};
+  Sample* const out[2] = {outputs[0], outputs[1] ? outputs[1] : outputs[0]};
+  if constexpr (sizeof(Sample) == sizeof(float))
+    compressStereoFloat(in, out, frames);
+  else
+    compressStereoDouble(in, out, frames);
+}
+
+template <typename Sample>
+void QuillonHXEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
+  if (frames < 1) return;
+  const Sample* in0 = inputs[0];
+  const Sample* in1 = inputs[1] ? inputs[1] : in0;
+  Sample* out0 = outputs[0];
+  Sample* out1 = outputs[1] ? outputs[1] : out0;
+  KRVBiquad meter = *meterFilter;
+  double value = meterValue;
+  for (int32_t i = 0; i < frames; ++i) {
+    // Read both before writing: the output may be either input.
+    const Sample l = in0[i];
+    const Sample r = in1[i];
+    out0[i] = l;
+    out1[i] = r;
+    value = meter.tick(1.0);
+  }
+  meterValue = value;
+  *meterFilter = meter;
+}
+
+int32_t QuillonHXEffect::getLatency() { return 0; }
+
+int32_t QuillonHXEffect::getReservedValue() { return 0; }
+
+bool QuillonHXEffect::setSampleRate(double rate) {
+  if (!std::isfinite(rate)) return false;
+  const double stored = rate < kMinRate ? kMinRate : (rate > kMaxRate ? kMaxRate : rate);
+  sampleRate = stored;
+  setupFilters();
+  return stored == rate;
+}
+
+void QuillonHXEffect::reset() {
+  resetFilterStates();
+  setupFilters();
+}
+
+bool QuillonHXEffect::reservedCheckA() { return true; }
+
+bool QuillonHXEffect::reservedCheckB() { return true; }
+
+void QuillonHXEffect::setParameter(int32_t index, double v) {
+  if (index < 0 || index > kLastEngineSlot) return;
+  const double f = double(float(v));
+  // A non-finite value (or one a 32-bit float cannot hold) would poison the smoothers for good.
+  if (!std::isfinite(f)) return;
+  switch (index) {
+    case kQuillonHXProcess: processMode = quillonHXTruncStep(2 * f + 0.5); break;
+    case kQuillonHXMode: {
+      const int32_t k = quillonHXTruncStep(4 * f + 0.5);
+      if (k >= 0 && k <= 4) stereoMode = k;
+      break;
+    }
+    case kQuillonHXScHpf: {
+      const int32_t k = quillonHXTruncStep(8 * v + 0.5);
+      if (inTable(k, kScHpfCorners)) scHpfFrequency = kScHpfCorners[k];
+      break;
+    }
+    case kQuillonHXValve: {
+      const int32_t k = quillonHXTruncStep(4 * v + 0.5);
+      if (inTable(k, kValvePairs)) {
+        valveDriveFactor = kValvePairs[k].drive;
+        valveOutputFactor = kValvePairs[k].output;
+      }
+      break;
+    }
+    case kQuillonHXAutoTimes: autoTimesValue = float(f); break;
+    case kQuillonHXAttack: attackTime = std::pow(100.0, v) * 0.005; break;
+    case kQuillonHXRelease: releaseTime = std::pow(100.0, f) * 0.005; break;
+    case kQuillonHXRatio: ratioStep = quillonHXTruncStep(8 * f + 0.5); break;
+    case kQuillonHXCompression: {
+      const double steps = std::pow(f, 0.7071) * 40 + 0.5;
+      if (std::isnan(steps)) break;  // a negative value has no step
+      const int32_t k = quillonHXTruncStep(steps);
+      driveTarget = std::pow(1024.0, k / 40.0) * 0.125;
+      break;
+    }
+    case kQuillonHXMakeup: makeupTarget = std::pow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300); break;
+    case kQuillonHXDryStatus: dryOn = quillonHXTruncStep(f + 0.5); break;
+    case kQuillonHXDry: dryTarget = levelFor(f); break;
+    case kQuillonHXWetStatus: wetOn = quillonHXTruncStep(f + 0.5); break;
+    case kQuillonHXWet: wetTarget = levelFor(f); break;
+    default: break;
+  }
+}
+
+bool QuillonHXEffect::getMeterValue(int32_t index, double* out) {
+  if (index != kQuillonHXGainReductionMeter || out == nullptr) return false;
+  const double reduction = 1 - meterValue;
+  *out = reduction > 1 ? 1 : (reduction > 0 ? reduction : 0);
+  return true;
+}
+
+void QuillonHXEffect::setupFilters() {
+  meterFilter->setSampleRate(sampleRate);
+  meterFilter->frequency = 2.3333333333333335;
+  meterFilter->computeCoefficients();
+
+  const double rate = (20000 <= sampleRate && sampleRate <= 200000) ? sampleRate : 44100;
+  for (KRVBiquad* filter : {attackFilter.get(), releaseFilter.get()}) {
+    filter->setSampleRate(rate);
+    filter->clearState();
+  }
+  const double envelopeCorners[2] = {5, 2};
+  KRVBiquad* envelopeFilters[2] = {fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
+  for (int32_t i = 0; i < 2; ++i) {
+    envelopeFilters[i]->setSampleRate(rate);
+    envelopeFilters[i]->frequency = envelopeCorners[i];
+    envelopeFilters[i]->q = 0.5;
+    envelopeFilters[i]->computeCoefficients();
+    envelopeFilters[i]->clearState();
+  }
+  for (auto& filter : sidechainHighPass) {
+    filter->setSampleRate(rate);
+    filter->clearState();
+  }
+  makeupSmoothed = makeupTarget;
+  drySmoothed = dryTarget;
+  wetSmoothed = wetTarget;
+  driveSmoothed = driveTarget;
+  forgetRetunedCutoffs();
+}
+
+void QuillonHXEffect::resetFilterStates() {
+  for (KRVBiquad* filter : {sidechainHighPass[0].get(), sidechainHighPass[1].get(), releaseFilter.get(),
+                            fastEnvelopeFilter.get(), slowEnvelopeFilter.get()}) {
+    filter->computeCoefficients();
+    filter->clearState();
+  }
+  meterValue = 1.0;
+  // Below the kernel's floor, so the first audible sample takes the attack path.
+  envelope = 0.0001;
+  forgetRetunedCutoffs();
+}
+
+void QuillonHXEffect::forgetRetunedCutoffs() {
+  attackRetunedFor = std::numeric_limits<double>::quiet_NaN();
+  releaseRetunedFor = std::numeric_limits<double>::quiet_NaN();
+}

@@ -1,0 +1,95 @@
+// The mastering edition's audio engine.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "KRVBaseAudioProcessor.h"
+#include "KRVBiquad.h"
+#include "KRVNoiseState.h"
+#include "QuillonHXKernelScratch.h"
+
+class QuillonHXEffect : public KRVBaseAudioProcessor {
+ public:
+  QuillonHXEffect();
+  ~QuillonHXEffect() override;
+
+  void processFloat(float** inputs, float** outputs, int32_t frames) override;
+  void processDouble(double** inputs, double** outputs, int32_t frames) override;
+  void bypassFloat(float** inputs, float** outputs, int32_t frames) override;
+  void bypassDouble(double** inputs, double** outputs, int32_t frames) override;
+  int32_t getLatency() override;
+  int32_t getReservedValue() override;
+  bool setSampleRate(double rate) override;
+  void reset() override;
+  bool reservedCheckA() override;
+  bool reservedCheckB() override;
+  void setParameter(int32_t index, double value) override;
+  bool getMeterValue(int32_t index, double* out) override;
+
+ private:
+  struct BlockSettings {
+    bool autoTimes;
+    int32_t ratioStep;
+    double valveDrive;   // J'
+    double valveOutput;  // K'
+  };
+
+  void compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames);
+  void compressStereoDouble(const double* const in[2], double* const out[2], int32_t frames);
+
+  template <typename Sample>
+  void process(Sample** inputs, Sample** outputs, int32_t frames);
+  template <typename Sample>
+  void bypass(Sample** inputs, Sample** outputs, int32_t frames);
+  template <typename Sample>
+  void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
+  BlockSettings prepareBlock();
+  template <typename Sample, int32_t Mode, bool AutoTimes>
+  void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
+  template <int32_t Curve>
+  void followEnvelopeChunk(int32_t count);
+  template <typename Sample, int32_t Mode, bool Valve>
+  void writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block);
+
+  void setupFilters();
+  void resetFilterStates();
+  void forgetRetunedCutoffs();
+
+  double sampleRate = 44100.0;
+  double meterValue = 1.0;
+  float autoTimesValue = 1.0f;
+  int32_t stereoMode = 2;
+  int32_t processMode = 2;
+  double driveTarget = 1.0;
+  double driveSmoothed = 1.0;
+  double inverseDrive = 1.0;
+  int32_t ratioStep = 4;
+  double dryTarget = 0.0625;
+  double drySmoothed = 0.0625;
+  double wetTarget = 1.0;
+  double wetSmoothed = 1.0;
+  int32_t dryOn = 0;
+  int32_t wetOn = 1;
+  KRVNoiseState noise;
+  std::unique_ptr<KRVBiquad> fastEnvelopeFilter;
+  std::unique_ptr<KRVBiquad> slowEnvelopeFilter;
+  std::unique_ptr<KRVBiquad> attackFilter;
+  std::unique_ptr<KRVBiquad> releaseFilter;
+  std::unique_ptr<KRVBiquad> meterFilter;
+  std::unique_ptr<KRVBiquad> sidechainHighPass[2];
+  double attackTime = 0.05;
+  double envelope = 0.0001;
+  double releaseTime = 0.05;
+  double valveDriveFactor = 1.0;
+  double valveOutputFactor = 1.0;
+  double scHpfFrequency = 100.0;
+  double makeupTarget = 1.0;
+  double makeupSmoothed = 1.0;
+
+  // Cutoffs the attack and release coefficients were last retuned for, so an
+  // unchanged cutoff skips the trigonometry; NaN after any other design.
+  double attackRetunedFor = 0.0;
+  double releaseRetunedFor = 0.0;
+  QuillonHXKernelScratch scratch;
+};

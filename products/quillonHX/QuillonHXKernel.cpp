@@ -1,0 +1,269 @@
+// The per-sample compressor of QuillonHXEffect. Each block is cut into chunks;
+// a chunk runs in three passes so that only the envelope is serial work:
+//   detect:  smoothing, noise, drive, side-chain filter, detector power, speed
+//   follow:  attack/release envelope, ratio curve, meter smoother
+//   write:   gain, valve, output scaling and the stereo-mode matrix
+// Mode, curve and valve are fixed per block, so each pass is a specialised loop.
+#include <cmath>
+
+#include "QuillonHXEffect.h"
+#include "QuillonHXKernelCurves.h"
+
+namespace {
+
+enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
+
+inline double smoothToward(double target, double current) {
+  return ((target - current) * 0.001 + current + 1e-16) - 1e-16;
+}
+
+// A sample that is not finite counts as silence, so it never reaches a filter.
+template <typename Sample>
+inline double cleanSample(Sample x) {
+  const double d = double(x);
+  return std::isfinite(d) ? d : 0.0;
+}
+
+template <typename F>
+void withMode(int32_t mode, F&& f) {
+  switch (mode) {
+    case kModeM: return f.template operator()<kModeM>();
+    case kModeL: return f.template operator()<kModeL>();
+    case kModeOO: return f.template operator()<kModeOO>();
+    case kModeR: return f.template operator()<kModeR>();
+    default: return f.template operator()<kModeS>();
+  }
+}
+
+template <typename F>
+void withBool(bool on, F&& f) {
+  if (on)
+    f.template operator()<true>();
+  else
+    f.template operator()<false>();
+}
+
+template <typename F, int32_t... Steps>
+void withCurveOf(int32_t step, F&& f, std::integer_sequence<int32_t, Steps...>) {
+  ((step == Steps ? (f.template operator()<Steps>(), true) : false) || ...);
+}
+
+template <typename F>
+void withCurve(int32_t step, F&& f) {
+  withCurveOf(step, f, std::make_integer_sequence<int32_t, kQuillonHXRatioSteps>{});
+}
+
+}  // namespace
+
+void QuillonHXEffect::compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames) {
+  compressStereo(in, out, frames);
+}
+
+void QuillonHXEffect::compressStereoDouble(const double* const in[2], double* const out[2], int32_t frames) {
+  compressStereo(in, out, frames);
+}
+
+QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
+  BlockSettings block;
+  block.autoTimes = std::trunc(autoTimesValue + 0.5) != 0;
+  if (ratioStep < 0) ratioStep = 0;
+  if (ratioStep > 8) ratioStep = 8;
+  block.ratioStep = ratioStep;
+  const double K = kQuillonHXRatioDrive[ratioStep];
+  const double J = 1 / K;
+  block.valveDrive = J * valveDriveFactor;
+  block.valveOutput = K * valveOutputFactor;
+  for (auto& filter : sidechainHighPass) {
+    filter->frequency = scHpfFrequency;
+    filter->computeCoefficients();
+  }
+  return block;
+}
+
+template <typename Sample>
+void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames) {
+  const BlockSettings block = prepareBlock();
+  if (frames < 1) return;
+  const int32_t mode = stereoMode;
+  const bool valve = processMode == 2;
+  for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
+    const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
+    withMode(mode, [&]<int32_t Mode>() {
+      withBool(block.autoTimes, [&]<bool Auto>() { detectChunk<Sample, Mode, Auto>(in, offset, count); });
+    });
+    withCurve(block.ratioStep, [&]<int32_t Curve>() { followEnvelopeChunk<Curve>(count); });
+    withMode(mode, [&]<int32_t Mode>() {
+      withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
+    });
+  }
+}
+
+template <typename Sample, int32_t Mode, bool AutoTimes>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  KRVBiquad highPassA = *sidechainHighPass[0];
+  KRVBiquad highPassB = *sidechainHighPass[1];
+  KRVBiquad fastFilter = *fastEnvelopeFilter;
+  KRVBiquad slowFilter = *slowEnvelopeFilter;
+  KRVNoiseState n = noise;
+  double drive = driveSmoothed, makeup = makeupSmoothed, dry = drySmoothed, wet = wetSmoothed;
+  const Sample* const inL = in[0] + offset;
+  const Sample* const inR = in[1] + offset;
+
+  for (int32_t i = 0; i < count; ++i) {
+    drive = smoothToward(driveTarget, drive);
+    const double inverse = 1 / drive;
+    makeup = smoothToward(makeupTarget, makeup);
+    dry = smoothToward(dryTarget, dry);
+    wet = smoothToward(wetTarget, wet);
+    if (dryOn == 0) dry = 0;
+    if (wetOn == 0) wet = 0;
+    s.outputScale[i] = inverse * makeup;
+    s.dry[i] = dry;
+    s.wet[i] = wet;
+
+    const double L = cleanSample(inL[i]);
+    const double R = cleanSample(inR[i]);
+    s.left[i] = L;
+    s.right[i] = R;
+    double a, b;
+    if constexpr (Mode == kModeM) {
+      a = b = (R + L) * 0.5;
+    } else if constexpr (Mode == kModeL) {
+      a = b = L;
+    } else if constexpr (Mode == kModeOO) {
+      a = L;
+      b = R;
+    } else if constexpr (Mode == kModeR) {
+      a = b = R;
+    } else {
+      a = b = L - R;
+    }
+    const double noiseA = n.next();
+    const double noiseB = n.next();
+    const double xa = noiseA + drive * a;
+    const double xb = noiseB + drive * b;
+    s.drivenA[i] = xa;
+    s.drivenB[i] = xb;
+
+    const double hA = highPassA.tick(xa);
+    const double hB = highPassB.tick(xb);
+    const double p = (hB * hB + hA * hA) * 0.7071;
+    s.power[i] = p;
+    double fast = fastFilter.tick(p);
+    double slow = slowFilter.tick(p);
+    if (std::isnan(fast)) fast = 0;
+    if (std::isnan(slow)) slow = 0;
+    s.speed[i] = programDependentCutoff<AutoTimes>(fast, slow);
+  }
+
+  driveSmoothed = drive;
+  inverseDrive = 1 / drive;
+  makeupSmoothed = makeup;
+  drySmoothed = dry;
+  wetSmoothed = wet;
+  noise = n;
+  *sidechainHighPass[0] = highPassA;
+  *sidechainHighPass[1] = highPassB;
+  *fastEnvelopeFilter = fastFilter;
+  *slowEnvelopeFilter = slowFilter;
+}
+
+template <int32_t Curve>
+void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  KRVBiquad attack = *attackFilter;
+  KRVBiquad release = *releaseFilter;
+  KRVBiquad meter = *meterFilter;
+  double env = envelope;
+  double meterOut = meterValue;
+  double attackFor = attackRetunedFor;
+  double releaseFor = releaseRetunedFor;
+
+  for (int32_t i = 0; i < count; ++i) {
+    const double p = s.power[i];
+    const double g = s.speed[i];
+    // Only the filter about to be stepped needs this sample's design.
+    if (p > env) {
+      const double cutoff = g / attackTime;
+      if (cutoff != attackFor) {
+        attack.retuneLowPass(cutoff);
+        attackFor = cutoff;
+      }
+      attack.tick4(p);
+      attack.tick4(p);
+      attack.tick(p);
+      env = attack.tick(p);
+      release.copyStateFrom(attack);
+    } else {
+      const double cutoff = g / releaseTime;
+      if (cutoff != releaseFor) {
+        release.retuneLowPass(cutoff);
+        releaseFor = cutoff;
+      }
+      env = release.tick(p);
+      attack.copyStateFrom(release);
+    }
+    if (std::isnan(env)) env = 0;
+    if (env < 0.001) env = 0.001;
+    const double gain = ratioCurveGain<Curve>(std::sqrt(env));
+    meterOut = meter.tick(gain);
+    s.gain[i] = gain;
+  }
+
+  envelope = env;
+  meterValue = meterOut;
+  attackRetunedFor = attackFor;
+  releaseRetunedFor = releaseFor;
+  *attackFilter = attack;
+  *releaseFilter = release;
+  *meterFilter = meter;
+}
+
+template <typename Sample, int32_t Mode, bool Valve>
+void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
+  const QuillonHXKernelScratch& s = scratch;
+  Sample* const outL = out[0] + offset;
+  Sample* const outR = out[1] + offset;
+  const double drive = block.valveDrive;
+  const double output = block.valveOutput;
+
+  for (int32_t i = 0; i < count; ++i) {
+    const double gain = s.gain[i];
+    const double c = s.outputScale[i];
+    const double d = s.dry[i];
+    const double t = s.wet[i];
+    const double L = s.left[i];
+    const double R = s.right[i];
+    double wa = gain * s.drivenA[i];
+    double wb = gain * s.drivenB[i];
+    if constexpr (Valve) {
+      if constexpr (Mode != kModeR) wa = valveShape(wa, drive, output);
+      if constexpr (Mode == kModeOO || Mode == kModeR) wb = valveShape(wb, drive, output);
+    }
+    wb = wb * c;
+    wa = c * wa;
+
+    if constexpr (Mode == kModeM) {
+      const double M = R + L, S = L - R;
+      const double Mo = (wa + wa) * t + M * d;
+      outL[i] = Sample((S + Mo) * 0.5);
+      outR[i] = Sample((Mo - S) * 0.5);
+    } else if constexpr (Mode == kModeL) {
+      // Right first: a mono component shares one buffer and must keep the processed side.
+      outR[i] = Sample(R);
+      outL[i] = Sample(wa * t + L * d);
+    } else if constexpr (Mode == kModeOO) {
+      outL[i] = Sample(wa * t + L * d);
+      outR[i] = Sample(wb * t + R * d);
+    } else if constexpr (Mode == kModeR) {
+      outL[i] = Sample(L);
+      outR[i] = Sample(wb * t + R * d);
+    } else {
+      const double M = R + L, S = L - R;
+      const double So = wa * t + S * d;
+      outL[i] = Sample((So + M) * 0.5);
+      outR[i] = Sample((M - So) * 0.5);
+    }
+  }
+}

@@ -1,0 +1,58 @@
+// Per-sample shaping functions of the mastering kernel.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+constexpr int32_t kQuillonHXRatioSteps = 9;
+
+// Ratio drive K per step; the kernel uses J = 1 / K as well.
+constexpr double kQuillonHXRatioDrive[kQuillonHXRatioSteps] = {
+    22.4, 22.4, 22.4, 5.6568 * 2.8, 8, 5.6568, 4, 2.82, 2.8};
+
+// Gain for the detector level E = sqrt(envelope), one curve per ratio step.
+template <int32_t Step>
+inline double ratioCurveGain(double E) {
+  if constexpr (Step == 0) {
+    return 0.45 / (E * 0.4 + 1) + 0.55;
+  } else if constexpr (Step == 1) {
+    return 0.6 / (E * 0.4 + 1) + 0.4;
+  } else if constexpr (Step == 2) {
+    return 0.715 / (E * 0.4 + 1) + 0.285;
+  } else if constexpr (Step == 3) {
+    return 0.8 / (E * 0.4 + 1) + 0.2;
+  } else if constexpr (Step == 4) {
+    return ((std::atan(E * 1.2) * 0.92 / 1.2 + E * 0.08) * 0.3 + (E * 0.9 / (E * 0.35 + 1) + E * 0.1) * 0.7) / E;
+  } else if constexpr (Step == 5) {
+    return ((std::atan(E * 1.2) * 0.95 / 1.2 + E * 0.05) * 0.65 + (E * 0.95 / (E * 0.35 + 1) + E * 0.05) * 0.35) /
+           E;
+  } else if constexpr (Step == 6) {
+    return (std::atan(E * 1.2) * 0.97 / 1.2 + E * 0.03) / E;
+  } else if constexpr (Step == 7) {
+    return ((std::atan(E * 1.2) * 0.982 / 1.2 + E * 0.018) * 0.5 + (std::tanh(E) * 0.982 + E * 0.018) * 0.5) / E;
+  } else if constexpr (Step == 8) {
+    return (std::tanh(E) * 0.99 + E * 0.01) / E;
+  } else {
+    return 1.0;
+  }
+}
+
+// Valve saturation: arctangent for positive, hyperbolic tangent for negative
+// samples; unity small-signal gain whenever drive x output = 1.
+inline double valveShape(double w, double drive, double output) {
+  if (w >= 0) return std::atan(w * drive) * output;
+  return (-std::tanh((-drive) * w * 0.64)) * output / 0.64;
+}
+
+// Low-pass speed factor from the fast and slow envelopes: a rising level speeds
+// the attack and release filters up when automatic timing is on.
+template <bool AutoTimes>
+inline double programDependentCutoff(double fast, double slow) {
+  if constexpr (AutoTimes) {
+    const double r = std::max(fast, 1e-6) * 0.2 / std::max(slow, 1e-6);
+    return (r * 4 / (r + 1) + 0.1) * 0.7;
+  } else {
+    return 1.0 * 0.7;
+  }
+}

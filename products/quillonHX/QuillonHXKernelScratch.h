@@ -1,0 +1,20 @@
+// Per-chunk working buffers of the mastering kernel, kept inside the engine so
+// the audio thread never allocates.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t kQuillonHXChunkFrames = 64;
+
+struct QuillonHXKernelScratch {
+  double left[kQuillonHXChunkFrames];   // raw input, NaN and Inf as 0
+  double right[kQuillonHXChunkFrames];
+  double drivenA[kQuillonHXChunkFrames];  // xa, xb: driven input with noise
+  double drivenB[kQuillonHXChunkFrames];
+  double power[kQuillonHXChunkFrames];   // detector power p
+  double speed[kQuillonHXChunkFrames];   // program-dependent cutoff factor g
+  double outputScale[kQuillonHXChunkFrames];  // inverse drive x make-up
+  double dry[kQuillonHXChunkFrames];
+  double wet[kQuillonHXChunkFrames];
+  double gain[kQuillonHXChunkFrames];
+};

@@ -1,0 +1,140 @@
+// Drives a mastering engine with in-memory stereo signals.
+#pragma once
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "KRVBiquad.h"
+#include "QuillonHXEffect.h"
+
+namespace engine_test {
+
+using Settings = std::vector<std::pair<int32_t, double>>;
+
+// Normalised values of the settings the tests use most.
+namespace value {
+constexpr double kOff = 0.0, kClear = 0.5, kValve = 1.0;
+constexpr double kModeM = 0.0, kModeL = 0.25, kModeOO = 0.5, kModeR = 0.75, kModeS = 1.0;
+constexpr double kLevelUnity = 0.8;  // Dry and Wet at 0 dB
+inline double ratio(int32_t step) { return step / 8.0; }
+}  // namespace value
+
+// Wet only at 0 dB, no make-up, Clear, Mode OO, automatic timing off.
+inline Settings plainWet() {
+  return {{0, value::kClear}, {1, value::kModeOO}, {4, 0.0}, {9, 0.0},
+          {10, 0.0},          {12, 1.0},           {13, value::kLevelUnity}};
+}
+
+inline Settings with(Settings base, std::initializer_list<std::pair<int32_t, double>> more) {
+  for (const auto& p : more) base.push_back(p);
+  return base;
+}
+
+// An engine at `rate` with the settings applied and the smoothers at their targets.
+inline std::unique_ptr<QuillonHXEffect> makeEngine(const Settings& settings, double rate = 48000) {
+  auto engine = std::make_unique<QuillonHXEffect>();
+  engine->setSampleRate(rate);
+  for (const auto& [slot, v] : settings) engine->setParameter(slot, v);
+  engine->reset();
+  return engine;
+}
+
+struct Stereo {
+  std::vector<float> left, right;
+  size_t size() const { return left.size(); }
+};
+
+inline Stereo makeStereo(size_t frames, const std::function<std::pair<double, double>(size_t)>& sample) {
+  Stereo s{std::vector<float>(frames), std::vector<float>(frames)};
+  for (size_t i = 0; i < frames; ++i) {
+    const auto [l, r] = sample(i);
+    s.left[i] = float(l);
+    s.right[i] = float(r);
+  }
+  return s;
+}
+
+// L = A sin, R = A cos: constant detector power in Mode OO.
+inline Stereo quadrature(size_t frames, double amplitude, double hz, double rate = 48000) {
+  const double w = 2 * 3.141592653589793 * hz / rate;
+  return makeStereo(frames, [=](size_t i) {
+    return std::pair{amplitude * std::sin(w * double(i)), amplitude * std::cos(w * double(i))};
+  });
+}
+
+// Program-like material: noise bursts under a moving envelope, different per channel.
+inline Stereo program(size_t frames, uint32_t seed = 1) {
+  uint32_t state = seed * 2654435761u + 1;
+  auto uniform = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return double(state >> 8) / double(1u << 24) * 2 - 1;
+  };
+  return makeStereo(frames, [&](size_t i) {
+    const double env = 0.05 + 0.9 * std::fabs(std::sin(double(i) * 0.0007)) * (i % 9000 < 4000 ? 1.0 : 0.1);
+    return std::pair{env * uniform(), env * (0.6 * uniform() + 0.3 * std::sin(double(i) * 0.05))};
+  });
+}
+
+// Processes `in` in blocks whose sizes cycle through `blocks` (whole signal when empty).
+inline Stereo run(QuillonHXEffect& engine, const Stereo& in, const std::vector<int32_t>& blocks = {}) {
+  Stereo out{std::vector<float>(in.size()), std::vector<float>(in.size())};
+  size_t done = 0, b = 0;
+  while (done < in.size() || (done == 0 && in.size() == 0)) {
+    int32_t n = blocks.empty() ? int32_t(in.size()) : blocks[b++ % blocks.size()];
+    if (size_t(n) > in.size() - done) n = int32_t(in.size() - done);
+    float* inputs[3] = {const_cast<float*>(in.left.data() + done), const_cast<float*>(in.right.data() + done), nullptr};
+    float* outputs[3] = {out.left.data() + done, out.right.data() + done, nullptr};
+    engine.processFloat(inputs, outputs, n);
+    done += size_t(n);
+    if (in.size() == 0) break;
+  }
+  return out;
+}
+
+inline bool bitIdentical(const std::vector<float>& a, const std::vector<float>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+inline double meterOf(QuillonHXEffect& engine) {
+  double v = -1;
+  engine.getMeterValue(17, &v);
+  return v;
+}
+
+// The gain curves by ratio step, for the detector level E.
+inline double expectedCurveGain(int32_t step, double E) {
+  switch (step) {
+    case 0: return 0.45 / (E * 0.4 + 1) + 0.55;
+    case 1: return 0.6 / (E * 0.4 + 1) + 0.4;
+    case 2: return 0.715 / (E * 0.4 + 1) + 0.285;
+    case 3: return 0.8 / (E * 0.4 + 1) + 0.2;
+    case 4:
+      return ((std::atan(E * 1.2) * 0.92 / 1.2 + E * 0.08) * 0.3 + (E * 0.9 / (E * 0.35 + 1) + E * 0.1) * 0.7) / E;
+    case 5:
+      return ((std::atan(E * 1.2) * 0.95 / 1.2 + E * 0.05) * 0.65 + (E * 0.95 / (E * 0.35 + 1) + E * 0.05) * 0.35) / E;
+    case 6: return (std::atan(E * 1.2) * 0.97 / 1.2 + E * 0.03) / E;
+    case 7:
+      return ((std::atan(E * 1.2) * 0.982 / 1.2 + E * 0.018) * 0.5 + (std::tanh(E) * 0.982 + E * 0.018) * 0.5) / E;
+    default: return (std::tanh(E) * 0.99 + E * 0.01) / E;
+  }
+}
+
+// Magnitude of the side-chain high-pass (corner `corner`) at `hz`, from its design.
+inline double sidechainGainAt(double corner, double hz, double rate = 48000) {
+  const KRVBiquad f(rate, kBiquadHighPass, corner, 0.3, 0);
+  const std::complex<double> z1 = std::polar(1.0, -2 * 3.141592653589793 * hz / rate);
+  const std::complex<double> z2 = z1 * z1;
+  return std::abs((f.b0 + f.b1 * z1 + f.b2 * z2) / (1.0 + f.a1 * z1 + f.a2 * z2));
+}
+
+// Gain at the envelope floor of 0.001: what any signal below the detector floor gets.
+inline double floorGain(int32_t step) { return expectedCurveGain(step, std::sqrt(0.001)); }
+
+}  // namespace engine_test
