@@ -1,6 +1,7 @@
 // Drives a mastering engine with in-memory stereo signals.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -133,6 +134,31 @@ inline double sidechainGainAt(double corner, double hz, double rate = 48000) {
   const std::complex<double> z2 = z1 * z1;
   return std::abs((f.b0 + f.b1 * z1 + f.b2 * z2) / (1.0 + f.a1 * z1 + f.a2 * z2));
 }
+
+// The channel matrix of each stereo mode when its component is scaled by g:
+// outL = ll L + lr R, outR = rl L + rr R.
+struct ModeMix {
+  double ll, lr, rl, rr;
+};
+inline ModeMix mixFor(double mode, double g) {
+  if (mode == value::kModeM) return {(g + 1) / 2, (g - 1) / 2, (g - 1) / 2, (g + 1) / 2};
+  if (mode == value::kModeL) return {g, 0, 0, 1};
+  if (mode == value::kModeR) return {1, 0, 0, g};
+  if (mode == value::kModeS) return {(g + 1) / 2, (1 - g) / 2, (1 - g) / 2, (g + 1) / 2};
+  return {g, 0, 0, g};
+}
+
+inline double worstMixError(const Stereo& out, const Stereo& in, const ModeMix& m) {
+  double worst = 0;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const double L = in.left[i], R = in.right[i];
+    worst = std::max(worst, std::fabs(out.left[i] - (m.ll * L + m.lr * R)));
+    worst = std::max(worst, std::fabs(out.right[i] - (m.rl * L + m.rr * R)));
+  }
+  return worst;
+}
+
+constexpr double kEveryMode[] = {value::kModeM, value::kModeL, value::kModeOO, value::kModeR, value::kModeS};
 
 // Gain at the envelope floor of 0.001: what any signal below the detector floor gets.
 inline double floorGain(int32_t step) { return expectedCurveGain(step, std::sqrt(0.001)); }
