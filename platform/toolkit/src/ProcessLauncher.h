@@ -1,0 +1,23 @@
+#pragma once
+// Starts helper programs with an argument vector: never through a shell.
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace krvtk {
+
+class ProcessLauncher {
+ public:
+  // Runs the program (found on PATH) to its end; its stdin is /dev/null.
+  // Returns its exit status, or -1 when it could not be started or died.
+  // With out set, its standard output is collected there.
+  static int run(const std::vector<std::string>& argv, std::string* out = nullptr);
+  // Starts it and returns its pid (-1 on failure) without waiting.
+  static pid_t start(const std::vector<std::string>& argv);
+  // Waits up to ms for a started process; its exit status, or -2 while it still runs.
+  static int waitFor(pid_t pid, int ms);
+  // Collects started processes that have ended.
+  static void reapFinished();
+};
+
+}  // namespace krvtk

@@ -1,0 +1,164 @@
+#include "TkTextEdit.h"
+
+#include "TkFrame.h"
+
+namespace krvtk {
+
+namespace {
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The longest prefix of at most max bytes that does not split a character.
+size_t fitUtf8(std::string_view s, size_t max) {
+  if (s.size() <= max) return s.size();
+  size_t n = max;
+  while (n > 0 && isContinuation(s[n])) --n;
+  return n;
+}
+
+std::string encodeUtf8(uint32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x110000) {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+}  // namespace
+
+TextEdit::TextEdit(const Rect& r, ControlListener* l, int32_t tag, std::string_view t) : TextLabel(r, {}, l, tag) {
+  setText(t);
+}
+
+void TextEdit::setText(std::string_view utf8) {
+  TextLabel::setText(utf8.substr(0, fitUtf8(utf8, kMaxTextBytes)));
+  if (caret > getText().size()) caret = getText().size();
+}
+
+MouseResult TextEdit::onMouseDown(const Point& where, uint32_t buttons) {
+  Frame* frame = getFrame();
+  if (!(buttons & Buttons::kLeft) || !frame || frame->getFocusView() == this) return kMouseNotHandled;
+  if ((getStyle() & kDoubleClickStyle) && !(buttons & Buttons::kDoubleClick)) return kMouseNotHandled;
+  frame->setFocusView(this);
+  return kMouseHandledNoMoreEvents;
+}
+
+void TextEdit::takeFocus() {
+  if (typing) return;
+  typing = true;
+  restoreOnEnd = false;
+  savedText = getText();
+  caret = savedText.size();
+  setDirty();
+}
+
+void TextEdit::looseFocus() {
+  if (typing) endTyping(restoreOnEnd);
+}
+
+void TextEdit::endTyping(bool restore) {
+  typing = false;
+  restoreOnEnd = false;
+  if (restore) setText(savedText);
+  setDirty();
+  remember();  // the listener may remove the field
+  valueChanged();
+  forget();
+}
+
+void TextEdit::insert(uint32_t codePoint) {
+  const std::string add = encodeUtf8(codePoint);
+  std::string t = getText();
+  if (add.empty() || t.size() + add.size() > kMaxTextBytes) return;
+  t.insert(caret, add);
+  caret += add.size();
+  TextLabel::setText(t);
+}
+
+bool TextEdit::onKeyDown(const KeyEvent& key) {
+  if (!typing) return false;
+  std::string t = getText();
+  switch (key.virt) {
+    case VirtualKey::kEscape:
+      restoreOnEnd = true;
+      [[fallthrough]];
+    case VirtualKey::kReturn:
+    case VirtualKey::kEnter:
+      if (Frame* f = getFrame(); f && f->getFocusView() == this)
+        f->setFocusView(nullptr);
+      else
+        endTyping(restoreOnEnd);
+      return true;
+    case VirtualKey::kBackspace:
+      if (caret > 0) {
+        size_t from = caret - 1;
+        while (from > 0 && isContinuation(t[from])) --from;
+        t.erase(from, caret - from);
+        caret = from;
+        TextLabel::setText(t);
+      }
+      return true;
+    case VirtualKey::kDelete:
+      if (caret < t.size()) {
+        size_t to = caret + 1;
+        while (to < t.size() && isContinuation(t[to])) ++to;
+        t.erase(caret, to - caret);
+        TextLabel::setText(t);
+      }
+      return true;
+    case VirtualKey::kLeft:
+      while (caret > 0 && isContinuation(t[--caret])) {
+      }
+      setDirty();
+      return true;
+    case VirtualKey::kRight:
+      if (caret < t.size())
+        while (++caret < t.size() && isContinuation(t[caret])) {
+        }
+      setDirty();
+      return true;
+    case VirtualKey::kHome:
+      caret = 0;
+      setDirty();
+      return true;
+    case VirtualKey::kEnd:
+      caret = t.size();
+      setDirty();
+      return true;
+    default:
+      break;
+  }
+  if (key.character >= 0x20 && key.character != 0x7F && !(key.modifiers & (Buttons::kControl | Buttons::kSuper))) {
+    insert(key.character);
+    return true;
+  }
+  return false;
+}
+
+void TextEdit::drawRect(DrawContext& context, const Rect& updateRect) {
+  draw(context);
+  if (!typing) return;
+  context.setFont(getFont() ? getFont() : FontDesc::systemFont());
+  const std::string& t = getText();
+  const double whole = std::max(0.0, context.getStringWidth(t));
+  const double before = caret > 0 ? std::max(0.0, context.getStringWidth(std::string_view(t).substr(0, caret))) : 0;
+  double x = size.left + (size.width() - whole) / 2;
+  if (getHoriAlign() == kAlignLeft) x = size.left;
+  if (getHoriAlign() == kAlignRight) x = size.right - whole;
+  x = std::clamp(x + before, size.left + 1, size.right - 1);
+  context.setFrameColor(getFontColor());
+  context.setLineWidth(1);
+  context.drawLine({x, size.top + 2}, {x, size.bottom - 2});
+}
+
+}  // namespace krvtk
