@@ -32,7 +32,7 @@ struct Dial {
     int ticks = 0;              // scale marks over the travel (0: none)
     int majorEvery = 1;         // every n-th mark is long
     std::vector<DialLabel> labels;
-    double labelSize = 6.5;
+    double labelSize = 7.0;
     double labelGap = 0.0;      // extra distance of the labels from the marks
 
     double centreX() const { return left + frameWidth * 0.5; }
@@ -47,7 +47,7 @@ struct Dial {
 struct Caption {
     std::string text;
     double x, y;
-    double size = 6.5;
+    double size = 7.0;
     Align align = Align::Centre;
 };
 

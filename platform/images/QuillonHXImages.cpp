@@ -38,7 +38,7 @@ PanelLayout layout()
     attack.ticks = 13;
     attack.majorEvery = 2;
     attack.labels = timeLabels();
-    attack.labelSize = 5.5;
+    attack.labelSize = 6.0;
     Dial release = attack;
     release.imageId = 12173;
     release.left = 165;
@@ -52,11 +52,11 @@ PanelLayout layout()
     Dial valve{12180, 469, 46, 38, 38, 5, 1, 11.0, true};
     valve.ticks = 5;
     valve.labels = {{1.0, "LO"}, {0.0, "HI"}};
-    valve.labelSize = 4.6;
+    valve.labelSize = 5.2;
     Dial filter{12182, 469, 85, 38, 38, 9, 1, 11.0, true};
     filter.ticks = 9;
     filter.labels = {{1.0, "30"}, {0.0, "1.5k"}};
-    filter.labelSize = 4.6;
+    filter.labelSize = 5.2;
 
     Dial ratio = bigDial(12181, 28, 141, 9, 1);
     ratio.ticks = 9;
@@ -73,7 +73,7 @@ PanelLayout layout()
     panel.dials = {attack, release, mode, valve, filter, ratio, compression, makeup,
                    mixDial(12176, 379, 148), mixDial(12177, 493, 148)};
     panel.captions = {{"ATTACK", 85, 37},       {"RELEASE", 200.5, 37},    {"MODE", 430, 40},
-                      {"VALVE", 488, 40},       {"SC HPF", 488, 132, 5.5}, {"PROCESS", 546, 36},
+                      {"VALVE", 488, 40},       {"SC HPF", 488, 132, 6.0}, {"PROCESS", 546, 36},
                       {"VALVE", 603, 56, 6.0},  {"CLEAR", 603, 84, 6.0},   {"OFF", 603, 112, 6.0},
                       {"RATIO", 85, 134},       {"COMPRESSION", 200, 134}, {"MAKE-UP", 315, 134}};
     return panel;

@@ -15,7 +15,7 @@ Dial smallDial(uint32_t id, double left, double top, const std::string& low, con
     Dial dial{id, left, top, 31, 31, 7, 1, 9.0};
     dial.ticks = 7;
     dial.labels = {{0.0, low}, {1.0, high}};
-    dial.labelSize = 4.6;
+    dial.labelSize = 5.2;
     return dial;
 }
 
@@ -46,13 +46,13 @@ PanelLayout layout()
     Dial ratio{12181, 50, 50, 70, 70, 7, 1, 20.0};
     ratio.ticks = 7;
     ratio.labels = evenLabels({"1.2", "1.5", "2", "3", "4", "6", "10"});
-    ratio.labelSize = 5.5;
+    ratio.labelSize = 6.0;
 
     panel.dials = {time, compression, output, ratio, smallDial(12130, 31, 123, "x.25", "x4"),
                    smallDial(12139, 267, 92, "-3", "+3")};
-    panel.captions = {{"RATIO", 85, 42},        {"ATTACK RATIO", 46.5, 118.5, 4.8}, {"TIME", 85, 136},
+    panel.captions = {{"RATIO", 85, 42},        {"ATTACK RATIO", 46.5, 118.5, 5.2}, {"TIME", 85, 136},
                       {"COMPRESSION", 200, 136}, {"OUTPUT", 315, 136},               {"PROCESS", 315, 40},
-                      {"VALVE LEVEL", 304, 108, 5.0, Align::Left}};
+                      {"VALVE LEVEL", 304, 108, 5.6, Align::Left}};
     return panel;
 }
 

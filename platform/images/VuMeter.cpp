@@ -64,7 +64,7 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit)
     const Mark marks[] = {{0, "0"}, {-1, ""}, {-2, "2"}, {-3, ""}, {-4, "4"}, {-6, "6"},
                           {-8, ""}, {-10, "10"}, {-15, ""}, {-20, "20"}};
     TextStyle style;
-    style.size = 5.5;
+    style.size = 6.0;
     for (const Mark& m : marks) {
         const double a = needleAngle(m.db);
         const bool major = m.text[0] != '\0';
