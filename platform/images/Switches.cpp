@@ -61,6 +61,24 @@ void sliderBlock(cairo_t* cr, const Box& box, bool gripAcross)
     }
 }
 
+void buttonCap(cairo_t* cr, const Box& face, bool on)
+{
+    roundedRect(cr, {face.left - 0.6, face.top - 0.6, face.right + 0.6, face.bottom + 1.6}, 3.4);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+    cairo_fill(cr);
+    roundedRect(cr, face, 3.0);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, face.top, 0, face.bottom);
+    const double top = on ? 0.30 : 0.34;
+    cairo_pattern_add_color_stop_rgb(body, 0.0, top, top - 0.01, top - 0.02);
+    cairo_pattern_add_color_stop_rgb(body, 1.0, 0.13, 0.125, 0.12);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    cairo_set_line_width(cr, 0.6);
+    setColour(cr, rgb(20, 19, 18));
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void paintVerticalSwitch(cairo_t* cr, double width, double frameHeight, int positions)
@@ -103,29 +121,16 @@ void paintHorizontalSwitch(cairo_t* cr, double width, double frameHeight, const 
 void paintLampButton(cairo_t* cr, double width, double frameHeight, const std::string& text)
 {
     const bool tall = frameHeight > width;
+    // A tall button keeps its lamp on the panel above a square cap.
+    const Box face = tall ? Box{4.0, 24.0, width - 4.0, frameHeight - 8.0} : Box{1.0, 1.0, width - 1.0, frameHeight - 1.8};
+    TextStyle style;
+    style.size = tall ? 7.0 : 6.5;
+    style.letterSpacing = 0.5;
     for (int frame = 0; frame < 2; ++frame) {
         const bool on = frame == 1;
         cairo_save(cr);
         cairo_translate(cr, 0, frame * frameHeight);
-        // A tall button keeps its lamp on the panel above a square cap.
-        const Box face = tall ? Box{4.0, 24.0, width - 4.0, frameHeight - 8.0} : Box{1.0, 1.0, width - 1.0, frameHeight - 1.8};
-        roundedRect(cr, {face.left - 0.6, face.top - 0.6, face.right + 0.6, face.bottom + 1.6}, 3.4);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
-        cairo_fill(cr);
-        roundedRect(cr, face, 3.0);
-        cairo_pattern_t* body = cairo_pattern_create_linear(0, face.top, 0, face.bottom);
-        cairo_pattern_add_color_stop_rgb(body, 0.0, on ? 0.30 : 0.34, on ? 0.29 : 0.33, on ? 0.28 : 0.32);
-        cairo_pattern_add_color_stop_rgb(body, 1.0, 0.13, 0.125, 0.12);
-        cairo_set_source(cr, body);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(body);
-        cairo_set_line_width(cr, 0.6);
-        setColour(cr, rgb(20, 19, 18));
-        cairo_stroke(cr);
-
-        TextStyle style;
-        style.size = tall ? 7.0 : 6.5;
-        style.letterSpacing = 0.5;
+        buttonCap(cr, face, on);
         style.colour = on ? rgb(255, 214, 150) : rgb(190, 184, 170);
         if (tall) {
             drawLamp(cr, width * 0.5, 11.0, 3.2, on, kAmber);
