@@ -6,6 +6,7 @@
 
 #include "KRVBaseAudioProcessor.h"
 #include "KRVBiquad.h"
+#include "quillonKernelScratch.h"
 #include "quillonNoise.h"
 
 class quillonEffect : public KRVBaseAudioProcessor {
@@ -41,19 +42,21 @@ class quillonEffect : public KRVBaseAudioProcessor {
   void process(Sample** inputs, Sample** outputs, int32_t frames);
   template <typename Sample>
   void bypass(Sample** inputs, Sample** outputs, int32_t frames);
-  template <typename Sample>
-  void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
-  template <typename Sample>
-  void compressMono(const Sample* const in[2], Sample* const out[2], int32_t frames);
+  template <typename Sample, bool Stereo>
+  void compress(const Sample* const in[2], Sample* const out[2], int32_t frames);
+  template <typename Sample, bool Stereo>
+  void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
+  template <int32_t Curve>
+  void followEnvelopeChunk(int32_t count);
+  template <typename Sample, bool Stereo, bool Valve>
+  void writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive, double valveOutput);
 
   struct BlockSettings {
-    int32_t curve;
+    int32_t ratioStep;   // clamped to the table
     double valveDrive;   // J'
     double valveOutput;  // K'
   };
   BlockSettings prepareBlock();
-  void smoothTargets();
-  double envelopeGain(double detector, int32_t curve);
 
   void setupFilters();
   void resetFilterStates();
@@ -79,4 +82,5 @@ class quillonEffect : public KRVBaseAudioProcessor {
   double envelope = 0.0001;
   double meterValue = 1.0;
   double timeConstant = 0.05;
+  quillonKernelScratch scratch;
 };

@@ -1,118 +1,202 @@
 // The four compressor kernels: stereo and mono, for 32-bit and 64-bit samples.
+// Each block is cut into chunks; a chunk runs in three passes so that only the
+// envelope is serial work:
+//   detect:  smoothing, noise, drive, side-chain filter, detector, speed
+//   follow:  time filter, ratio curve, meter smoother
+//   write:   gain, valve and output scaling
 #include <cmath>
+#include <utility>
 
 #include "quillonCurves.h"
 #include "quillonEffect.h"
 
 namespace {
 
-struct RatioStep {
-  double k;  // valve output scale; its reciprocal is the valve drive
-  int32_t curve;
-};
+constexpr int32_t kRatioSteps = 7;
 
-constexpr RatioStep kRatioSteps[7] = {{22.4, 1}, {15.839039999999997, 3}, {8.0, 4}, {5.6568, 5},
-                                      {4.0, 6},  {2.82, 7},               {2.8, 8}};
+// Valve output scale K of each ratio step; the valve drive is 1 / K.
+constexpr double kRatioScale[kRatioSteps] = {22.4, 15.839039999999997, 8.0, 5.6568, 4.0, 2.82, 2.8};
+
+// The mastering kernel's curve that each plain ratio step uses.
+constexpr int32_t kRatioCurve[kRatioSteps] = {1, 3, 4, 5, 6, 7, 8};
+
+template <typename F, int32_t... Steps>
+void withCurveOf(int32_t step, F&& f, std::integer_sequence<int32_t, Steps...>) {
+  ((step == Steps ? (f.template operator()<kRatioCurve[Steps]>(), true) : false) || ...);
+}
+
+template <typename F>
+void withCurve(int32_t ratioStep, F&& f) {
+  withCurveOf(ratioStep, f, std::make_integer_sequence<int32_t, kRatioSteps>{});
+}
+
+template <typename F>
+void withBool(bool on, F&& f) {
+  if (on)
+    f.template operator()<true>();
+  else
+    f.template operator()<false>();
+}
 
 // Non-finite input counts as silence so that no filter state is ever poisoned.
-inline double cleanSample(double x) { return std::isfinite(x) ? x : 0.0; }
+template <typename Sample>
+inline double cleanSample(Sample x) {
+  const double d = double(x);
+  return std::isfinite(d) ? d : 0.0;
+}
 
 inline double glide(double target, double current) {
   return ((target - current) * 0.001 + current + 1e-14) - 1e-14;
 }
+
+inline double atLeast(double x, double floor) { return x > floor ? x : floor; }
 
 }  // namespace
 
 quillonEffect::BlockSettings quillonEffect::prepareBlock() {
   if (ratioStep < 0) ratioStep = 0;
   if (ratioStep > 6) ratioStep = 6;
-  const RatioStep& step = kRatioSteps[ratioStep];
-  const double j = 1.0 / step.k;
-  return {step.curve, j * valveDriveFactor, step.k * valveOutputFactor};
+  const double k = kRatioScale[ratioStep];
+  const double j = 1.0 / k;
+  return {ratioStep, j * valveDriveFactor, k * valveOutputFactor};
 }
 
-void quillonEffect::smoothTargets() {
-  driveSmoothed = glide(driveTarget, driveSmoothed);
-  inverseDrive = 1.0 / driveSmoothed;
-  outputSmoothed = glide(outputTarget, outputSmoothed);
-}
-
-// Program-dependent time filter on the detector, then the curve's gain.
-// Rising input runs the filter several times per sample; the single steps keep
-// the low-pass denormal offset of the four-step block out of the envelope.
-double quillonEffect::envelopeGain(double detector, int32_t curve) {
-  const double fast = fastEnvelopeFilter->tick(detector);
-  const double slow = slowEnvelopeFilter->tick(detector);
-  const double r = (fast > 1e-6 ? fast : 1e-6) * 0.2 / (slow > 1e-6 ? slow : 1e-6);
-  const double g = (r * 4.0 / (r + 1.0) + 0.1) * 0.7;
-  timeFilter->retuneLowPass(g / timeConstant);
-
-  const int32_t steps = detector > envelope ? attackStepsFor(attackRatioStep) : 1;
-  double level = 0.0;
-  for (int32_t s = 0; s < steps; ++s) level = timeFilter->tick(detector);
-  if (std::isnan(level)) level = 0.0;
-  if (level < 0.001) level = 0.001;
-  envelope = level;
-
-  double gain = quillonCurves::ratioCurveGain(curve, std::sqrt(envelope));
-  if (std::isnan(gain)) gain = 0.0;
-  meterValue = meterFilter->tick(gain);
-  return gain;
-}
-
-template <typename Sample>
-void quillonEffect::compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames) {
+template <typename Sample, bool Stereo>
+void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], int32_t frames) {
   const BlockSettings block = prepareBlock();
-  for (int32_t i = 0; i < frames; ++i) {
-    smoothTargets();
-    const double left = cleanSample(double(in[0][i]));
-    const double right = cleanSample(double(in[1][i]));
-    const double noiseA = noise.next();
-    const double noiseB = noise.next();
-    const double xL = noiseA + driveSmoothed * left;
-    const double xR = noiseB + driveSmoothed * right;
-    const double hL = sidechainHighPass[0]->tick(xL);
-    const double hR = sidechainHighPass[1]->tick(xR);
-    const double gain = envelopeGain((hR * hR + hL * hL) * 0.7071, block.curve);
-    double wL = gain * xL;
-    double wR = gain * xR;
-    if (processMode == 2) {
-      wL = quillonCurves::valveShape(wL, block.valveDrive, block.valveOutput);
-      wR = quillonCurves::valveShape(wR, block.valveDrive, block.valveOutput);
-    }
-    out[0][i] = Sample((inverseDrive * wL) * outputSmoothed);
-    out[1][i] = Sample((inverseDrive * wR) * outputSmoothed);
+  const bool valve = processMode == 2;
+  for (int32_t offset = 0; offset < frames; offset += kQuillonChunkFrames) {
+    const int32_t count = frames - offset < kQuillonChunkFrames ? frames - offset : kQuillonChunkFrames;
+    detectChunk<Sample, Stereo>(in, offset, count);
+    withCurve(block.ratioStep, [&]<int32_t Curve>() { followEnvelopeChunk<Curve>(count); });
+    withBool(valve, [&]<bool Valve>() {
+      writeChunk<Sample, Stereo, Valve>(out, offset, count, block.valveDrive, block.valveOutput);
+    });
   }
 }
 
-template <typename Sample>
-void quillonEffect::compressMono(const Sample* const in[2], Sample* const out[2], int32_t frames) {
-  const BlockSettings block = prepareBlock();
-  for (int32_t i = 0; i < frames; ++i) {
-    smoothTargets();
-    const double x = noise.next() + driveSmoothed * cleanSample(double(in[0][i]));
-    const double h = sidechainHighPass[0]->tick(x);
-    const double gain = envelopeGain(std::fabs(h), block.curve);
-    double w = gain * x;
-    if (processMode == 2) w = quillonCurves::valveShape(w, block.valveDrive, block.valveOutput);
-    const Sample result = Sample((inverseDrive * w) * outputSmoothed);
-    out[0][i] = result;
-    out[1][i] = result;
+// The stereo detector is the scaled power sum of both channels, the mono one
+// the magnitude of the one channel.
+template <typename Sample, bool Stereo>
+void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  quillonKernelScratch& s = scratch;
+  KRVBiquad highPassL = *sidechainHighPass[0];
+  KRVBiquad highPassR = *sidechainHighPass[1];
+  KRVBiquad fastFilter = *fastEnvelopeFilter;
+  KRVBiquad slowFilter = *slowEnvelopeFilter;
+  quillonNoise n = noise;
+  double drive = driveSmoothed, inverse = inverseDrive, output = outputSmoothed;
+  const Sample* const inL = in[0] + offset;
+  const Sample* const inR = in[1] + offset;
+
+  for (int32_t i = 0; i < count; ++i) {
+    drive = glide(driveTarget, drive);
+    inverse = 1.0 / drive;
+    output = glide(outputTarget, output);
+    s.inverseDrive[i] = inverse;
+    s.output[i] = output;
+
+    double d;
+    if constexpr (Stereo) {
+      const double left = cleanSample(inL[i]);
+      const double right = cleanSample(inR[i]);
+      const double noiseA = n.next();
+      const double noiseB = n.next();
+      const double xL = noiseA + drive * left;
+      const double xR = noiseB + drive * right;
+      s.drivenL[i] = xL;
+      s.drivenR[i] = xR;
+      const double hL = highPassL.tick(xL);
+      const double hR = highPassR.tick(xR);
+      d = (hR * hR + hL * hL) * 0.7071;
+    } else {
+      const double x = n.next() + drive * cleanSample(inL[i]);
+      s.drivenL[i] = x;
+      d = std::fabs(highPassL.tick(x));
+    }
+    s.detector[i] = d;
+    const double fast = fastFilter.tick(d);
+    const double slow = slowFilter.tick(d);
+    const double r = atLeast(fast, 1e-6) * 0.2 / atLeast(slow, 1e-6);
+    s.speed[i] = (r * 4.0 / (r + 1.0) + 0.1) * 0.7;
+  }
+
+  driveSmoothed = drive;
+  inverseDrive = inverse;
+  outputSmoothed = output;
+  noise = n;
+  *sidechainHighPass[0] = highPassL;
+  if constexpr (Stereo) *sidechainHighPass[1] = highPassR;
+  *fastEnvelopeFilter = fastFilter;
+  *slowEnvelopeFilter = slowFilter;
+}
+
+// A rising detector runs the time filter several times per sample. Single
+// steps: the four-step block would feed back the low-pass denormal offset.
+template <int32_t Curve>
+void quillonEffect::followEnvelopeChunk(int32_t count) {
+  quillonKernelScratch& s = scratch;
+  KRVBiquad filter = *timeFilter;
+  KRVBiquad meter = *meterFilter;
+  double env = envelope;
+  double meterOut = meterValue;
+  const int32_t attackSteps = attackStepsFor(attackRatioStep);
+
+  for (int32_t i = 0; i < count; ++i) {
+    const double d = s.detector[i];
+    filter.retuneLowPass(s.speed[i] / timeConstant);
+    const int32_t steps = d > env ? attackSteps : 1;
+    double level = 0.0;
+    for (int32_t step = 0; step < steps; ++step) level = filter.tick(d);
+    if (std::isnan(level)) level = 0.0;
+    env = level < 0.001 ? 0.001 : level;
+
+    double gain = quillonCurves::ratioCurveGain<Curve>(std::sqrt(env));
+    if (std::isnan(gain)) gain = 0.0;
+    meterOut = meter.tick(gain);
+    s.gain[i] = gain;
+  }
+
+  envelope = env;
+  meterValue = meterOut;
+  *timeFilter = filter;
+  *meterFilter = meter;
+}
+
+template <typename Sample, bool Stereo, bool Valve>
+void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
+                               double valveOutput) {
+  const quillonKernelScratch& s = scratch;
+  Sample* const outL = out[0] + offset;
+  Sample* const outR = out[1] + offset;
+  for (int32_t i = 0; i < count; ++i) {
+    double wL = s.gain[i] * s.drivenL[i];
+    if constexpr (Valve) wL = quillonCurves::valveShape(wL, valveDrive, valveOutput);
+    const double resultL = (s.inverseDrive[i] * wL) * s.output[i];
+    if constexpr (Stereo) {
+      double wR = s.gain[i] * s.drivenR[i];
+      if constexpr (Valve) wR = quillonCurves::valveShape(wR, valveDrive, valveOutput);
+      outL[i] = Sample(resultL);
+      outR[i] = Sample((s.inverseDrive[i] * wR) * s.output[i]);
+    } else {
+      outL[i] = Sample(resultL);
+      outR[i] = Sample(resultL);
+    }
   }
 }
 
 void quillonEffect::compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames) {
-  compressStereo(in, out, frames);
+  compress<float, true>(in, out, frames);
 }
 
 void quillonEffect::compressStereoDouble(const double* const in[2], double* const out[2], int32_t frames) {
-  compressStereo(in, out, frames);
+  compress<double, true>(in, out, frames);
 }
 
 void quillonEffect::compressMonoFloat(const float* const in[2], float* const out[2], int32_t frames) {
-  compressMono(in, out, frames);
+  compress<float, false>(in, out, frames);
 }
 
 void quillonEffect::compressMonoDouble(const double* const in[2], double* const out[2], int32_t frames) {
-  compressMono(in, out, frames);
+  compress<double, false>(in, out, frames);
 }
