@@ -16,6 +16,7 @@ void CKRVTextEditWrapper::beginTextInput() {
   krvtk::Frame* frame = getFrame();
   if (!frame) return;
   beginEdit();
+  inputBegun = true;
   frame->setFocusView(this);
 }
 
@@ -35,6 +36,11 @@ krvtk::MouseResult CKRVTextEditWrapper::onMouseDown(const krvtk::Point&, uint32_
 void CKRVTextEditWrapper::valueChanged() {
   if (KRVTextViewSource* source = textSource()) source->takeTypedText(getText().c_str());
   krvtk::TextEdit::valueChanged();
+  // Every begun edit ends, so the host never keeps the parameter touched.
+  if (inputBegun) {
+    inputBegun = false;
+    endEdit();
+  }
   if (control) control->endEdit();
   invalidateEditor();
 }

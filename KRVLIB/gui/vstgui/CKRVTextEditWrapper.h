@@ -23,6 +23,8 @@ class CKRVTextEditWrapper : public CKRVTextEngineOps<CKRVTextEdit2> {
 
  private:
   void invalidateEditor();
+  // The toolkit edit opened by beginTextInput, closed when typing ends.
+  bool inputBegun = false;
 };
 
 }  // namespace Halcyra
