@@ -23,9 +23,10 @@ void checkResult(AAX_Result result) {
 
 }  // namespace
 
-AAX_Result AAXRegisterPlugin(AAX_ICollection* collection) {
+AAX_Result AAXRegisterPlugin(AAX_ICollection* collection, AAX_CDescribeProc describe) {
   try {
-    checkResult(GetEffectDescriptions(collection));
+    if (!describe) return AAX_ERROR_NULL_OBJECT;
+    checkResult(describe(collection));
     return AAX_SUCCESS;
   } catch (const AAX_CheckedResult& failed) {
     AAX_TraceLine("AAXRegisterPlugin exception caught: %s", failed.what());
