@@ -1,0 +1,152 @@
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "ToolkitTestViews.h"
+
+using namespace tktest;
+
+namespace {
+// Puts a fake dialog program first on PATH for the test's lifetime.
+class FakeProgram {
+ public:
+  FakeProgram(const std::string& name, const std::string& script) {
+    dir = ::testing::TempDir() + "/krvtk_fake_bin";
+    std::system(("mkdir -p '" + dir + "'").c_str());
+    const std::string path = dir + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
+    std::system(("chmod +x '" + path + "'").c_str());
+    oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
+  }
+  ~FakeProgram() { setenv("PATH", oldPath.c_str(), 1); }
+  std::string dir;
+
+ private:
+  std::string oldPath;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Frame* headlessFrame() {
+  auto* f = new Frame({0, 0, 10, 10});
+  f->open(nullptr, PlatformType::kHeadless);
+  return f;
+}
+}  // namespace
+
+TEST(FileSelectorDialog, ArgumentsKeepOutsideTextInSingleArguments) {
+  FileSelector::Request r;
+  r.style = FileSelector::Style::kSave;
+  r.title = "Save \"preset\"; rm -rf ~ $(reboot)";
+  r.initialDirectory = "/home/u/My presets";
+  r.defaultName = "-n odd.krv";
+  r.extensions.push_back({"Preset", "krv"});
+  const auto args = FileSelector::dialogArguments(r);
+  EXPECT_EQ(args, (std::vector<std::string>{"zenity", "--file-selection", "--save",
+                                            "--title=Save \"preset\"; rm -rf ~ $(reboot)",
+                                            "--filename=/home/u/My presets/-n odd.krv", "--file-filter=Preset | *.krv"}));
+}
+
+TEST(FileSelectorDialog, RunsTheProgramAndReadsTheChosenPath) {
+  const std::string log = ::testing::TempDir() + "/krvtk_zenity_args";
+  FakeProgram zenity("zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; echo '/tmp/a b;c.krv'");
+  unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
+  Frame* frame = headlessFrame();
+  FileSelector* s = FileSelector::create(frame, FileSelector::Style::kSave);
+  s->setTitle("Save preset; echo hacked");
+  ASSERT_TRUE(s->runModal());
+  EXPECT_EQ(std::string(s->getSelectedFile(0)), "/tmp/a b;c.krv");
+  EXPECT_NE(readFile(log).find("--title=Save preset; echo hacked\n"), std::string::npos)
+      << "the title arrives as one argument";
+  s->forget();
+  frame->close();
+}
+
+TEST(FileSelectorDialog, CancelAnswersFalse) {
+  FakeProgram zenity("zenity", "exit 1");
+  unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
+  Frame* frame = headlessFrame();
+  FileSelector* s = FileSelector::create(frame, FileSelector::Style::kSave);
+  EXPECT_FALSE(s->runModal());
+  EXPECT_EQ(s->getNumSelectedFiles(), 0u);
+  EXPECT_EQ(s->getSelectedFile(0), nullptr);
+  s->forget();
+  frame->close();
+}
+
+TEST(FileSelectorDialog, ScriptedAnswersAndTheOutBufferLimit) {
+  Frame* frame = headlessFrame();
+  EXPECT_EQ(FileSelector::create(nullptr, FileSelector::Style::kSave), nullptr);
+  FileSelector* s = FileSelector::create(frame, FileSelector::Style::kSave);
+  setenv("KRVTK_FILE_SELECTOR_ANSWER", "/tmp/from-env.krv", 1);
+  ASSERT_TRUE(s->runModal());
+  EXPECT_STREQ(s->getSelectedFile(0), "/tmp/from-env.krv");
+  setenv("KRVTK_FILE_SELECTOR_ANSWER", "", 1);
+  EXPECT_FALSE(s->runModal()) << "empty means cancelled";
+  unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
+
+  FileSelector::setAnswerHook([](const FileSelector::Request& r) {
+    EXPECT_EQ(r.title, "T");
+    return std::vector<std::string>{"/tmp/12345678.krv"};
+  });
+  s->setTitle("T");
+  ASSERT_TRUE(s->runModal());
+  char exact[18];
+  char small[17];
+  std::memset(small, 'x', sizeof small);
+  EXPECT_TRUE(s->copySelectedFile(0, exact, sizeof exact));
+  EXPECT_STREQ(exact, "/tmp/12345678.krv");
+  EXPECT_FALSE(s->copySelectedFile(0, small, sizeof small)) << "17 characters and the NUL do not fit in 17";
+  EXPECT_EQ(small[0], 'x') << "a refused copy writes nothing";
+  EXPECT_FALSE(s->copySelectedFile(1, exact, sizeof exact));
+  FileSelector::setAnswerHook(nullptr);
+  s->forget();
+  frame->close();
+}
+
+TEST(ShellOpenTarget, RefusesTargetsThatWouldReadAsOptions) {
+  int calls = 0;
+  ShellOpen::setHook([&](std::string_view) {
+    ++calls;
+    return OpenResult::kOpened;
+  });
+  EXPECT_EQ(ShellOpen::open("-e rm"), OpenResult::kRefused);
+  EXPECT_EQ(ShellOpen::open(""), OpenResult::kRefused);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(ShellOpen::open("/usr/share/doc/manual.pdf"), OpenResult::kOpened);
+  ShellOpen::setHook(nullptr);
+}
+
+TEST(ShellOpenTarget, PassesThePathAsOneArgumentAndMapsTheAnswer) {
+  const std::string log = ::testing::TempDir() + "/krvtk_xdg_args";
+  struct Case {
+    int exitCode;
+    OpenResult result;
+  };
+  for (const Case c : {Case{0, OpenResult::kOpened}, Case{3, OpenResult::kNoApplication},
+                       Case{4, OpenResult::kNoApplication}, Case{2, OpenResult::kFailed}}) {
+    FakeProgram xdg("xdg-open", "echo \"$#:$1\" > '" + log + "'; exit " + std::to_string(c.exitCode));
+    EXPECT_EQ(ShellOpen::open("/tmp/my manual; rm x.pdf"), c.result) << c.exitCode;
+    EXPECT_EQ(readFile(log), "1:/tmp/my manual; rm x.pdf\n");
+  }
+}
+
+TEST(MessageBoxOutput, HookSeesTitleAndTextAndNoDisplayWritesToStderr) {
+  std::string seen;
+  MessageBox::setHook([&](std::string_view title, std::string_view text) { seen = std::string(title) + "|" + std::string(text); });
+  MessageBox::show("Could not open manual file", "Make sure Acrobat Reader is installed");
+  EXPECT_EQ(seen, "Could not open manual file|Make sure Acrobat Reader is installed");
+  MessageBox::setHook(nullptr);
+
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  ::testing::internal::CaptureStderr();
+  MessageBox::show("", "Could not open user manual");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Could not open user manual"), std::string::npos);
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+}

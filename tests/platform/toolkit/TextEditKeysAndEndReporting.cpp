@@ -1,0 +1,124 @@
+#include "ToolkitTestViews.h"
+
+using namespace tktest;
+
+class TextEditing : public HeadlessFrameTest {
+ protected:
+  void SetUp() override {
+    HeadlessFrameTest::SetUp();
+    field = new TextEdit({10, 10, 110, 30}, &listener, 7, "12.5");
+    frame->addView(field);
+  }
+  void startTyping() {
+    click({20, 20});
+    ASSERT_TRUE(field->isTyping());
+  }
+  RecordingListener listener;
+  TextEdit* field = nullptr;
+};
+
+TEST_F(TextEditing, KeysEditAtTheCaret) {
+  struct Case {
+    const char* name;
+    std::vector<KeyEvent> keys;
+    const char* text;
+    size_t caret;
+  };
+  const KeyEvent bs{0, VirtualKey::kBackspace, 0}, del{0, VirtualKey::kDelete, 0}, left{0, VirtualKey::kLeft, 0},
+      right{0, VirtualKey::kRight, 0}, home{0, VirtualKey::kHome, 0}, end{0, VirtualKey::kEnd, 0};
+  const KeyEvent x{'x', VirtualKey::kNone, 0};
+  const std::vector<Case> cases{
+      {"typeAppends", {x}, "12.5x", 5},
+      {"backspaceAtEnd", {bs}, "12.", 3},
+      {"deleteAtEndDoesNothing", {del}, "12.5", 4},
+      {"homeThenDelete", {home, del}, "2.5", 0},
+      {"homeThenBackspaceDoesNothing", {home, bs}, "12.5", 0},
+      {"leftThenType", {left, x}, "12.x5", 4},
+      {"leftRightEnd", {left, left, right, x, end, x}, "12.x5x", 6},
+      {"controlKeysIgnored", {KeyEvent{'a', VirtualKey::kNone, Buttons::kControl}}, "12.5", 4},
+      {"multiByteCharacter", {KeyEvent{0xE9, VirtualKey::kNone, 0}, left, bs}, "12.\xC3\xA9", 3},
+  };
+  for (const Case& c : cases) {
+    field->setText("12.5");
+    startTyping();
+    for (const KeyEvent& k : c.keys) frame->platformKeyDown(k);
+    EXPECT_EQ(field->getText(), c.text) << c.name;
+    EXPECT_EQ(field->getCaret(), c.caret) << c.name;
+    key(VirtualKey::kReturn);
+  }
+}
+
+TEST_F(TextEditing, EnterEndsAndReportsTheNewText) {
+  startTyping();
+  key(VirtualKey::kBackspace);
+  type("7");
+  key(VirtualKey::kReturn);
+  EXPECT_FALSE(field->isTyping());
+  EXPECT_EQ(frame->getFocusView(), nullptr);
+  EXPECT_EQ(listener.texts, (std::vector<std::string>{"12.7"}));
+}
+
+TEST_F(TextEditing, EscapeRestoresTheOldTextAndStillReportsTheEnd) {
+  startTyping();
+  type("99");
+  key(VirtualKey::kEscape);
+  EXPECT_FALSE(field->isTyping());
+  EXPECT_EQ(field->getText(), "12.5");
+  EXPECT_EQ(listener.texts, (std::vector<std::string>{"12.5"}));
+}
+
+TEST_F(TextEditing, UnchangedTextAndClickElsewhereAreReported) {
+  startTyping();
+  click({180, 80});
+  EXPECT_FALSE(field->isTyping());
+  EXPECT_EQ(listener.changes, 1);
+  startTyping();
+  frame->setFocusView(nullptr);
+  EXPECT_EQ(listener.changes, 2);
+}
+
+TEST_F(TextEditing, RemovingTheFieldWhileTypingEndsIt) {
+  startTyping();
+  field->remember();
+  frame->removeView(field);
+  EXPECT_FALSE(field->isTyping());
+  EXPECT_EQ(listener.changes, 1);
+  EXPECT_EQ(frame->getFocusView(), nullptr);
+  field->forget();
+}
+
+TEST_F(TextEditing, TextIsLimitedTo255BytesWithoutSplittingACharacter) {
+  field->setText(std::string(300, 'a'));
+  EXPECT_EQ(field->getText().size(), 255u);
+  // 127 two-byte characters and one more would need bytes 254 and 255.
+  std::string accents;
+  for (int i = 0; i < 128; ++i) accents += "\xC3\xA9";
+  field->setText(accents);
+  EXPECT_EQ(field->getText().size(), 254u);
+  startTyping();
+  type("b");
+  EXPECT_EQ(field->getText().size(), 255u);
+  type("c");
+  EXPECT_EQ(field->getText().size(), 255u) << "a full field takes no more";
+}
+
+TEST_F(TextEditing, DoubleClickStyleNeedsADoubleClick) {
+  field->setStyle(TextEdit::kDoubleClickStyle);
+  frame->platformMouseDown({20, 20}, Buttons::kLeft);
+  EXPECT_FALSE(field->isTyping());
+  EXPECT_EQ(field->onMouseDown({20, 20}, Buttons::kLeft | Buttons::kDoubleClick), kMouseHandledNoMoreEvents);
+  EXPECT_TRUE(field->isTyping());
+  EXPECT_EQ(field->onMouseDown({20, 20}, Buttons::kLeft | Buttons::kDoubleClick), kMouseNotHandled)
+      << "a field that has the focus does not start again";
+}
+
+TEST_F(TextEditing, RightClickDoesNotStartTyping) {
+  click({20, 20}, Buttons::kRight);
+  EXPECT_FALSE(field->isTyping());
+}
+
+TEST_F(TextEditing, KeysWithoutFocusAreIgnored) {
+  type("5");
+  EXPECT_EQ(field->getText(), "12.5");
+  EXPECT_EQ(listener.changes, 0);
+}

@@ -1,0 +1,150 @@
+// One real window under a private Xvfb server: pointer and keys through the X
+// server (xdotool as its own process), then the window's pixels against the
+// headless rendering of the same frame.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "ToolkitTestViews.h"
+
+extern char** environ;
+
+using namespace tktest;
+
+namespace {
+bool onPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    const size_t end = std::min(dirs.find(':', start), dirs.size());
+    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+pid_t spawn(std::vector<std::string> argv) {
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 ? pid : -1;
+}
+
+int runToEnd(const std::vector<std::string>& argv) {
+  const pid_t pid = spawn(argv);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The same little panel for the window and for the headless twin.
+struct Panel {
+  explicit Panel(Frame* frame, RecordingListener* listener) {
+    frame->setBackgroundColor({30, 30, 30, 255});
+    auto* box = new ViewContainer({0, 20, 200, 120});
+    box->setBackgroundColor({60, 70, 80, 255});
+    button = new RecordingView({10, 10, 50, 40});
+    box->addView(button);
+    field = new TextEdit({60, 10, 190, 40}, listener, 3, "0.0");
+    field->setFont(new FontDesc("Arial", 14));
+    field->getFont()->forget();
+    field->setBackColor({10, 10, 10, 255});
+    field->setFontColor({240, 240, 240, 255});
+    box->addView(field);
+    auto* label = new TextLabel({10, 60, 190, 90}, "Comic Sans MS label");
+    label->setFont(new FontDesc("Comic Sans MS", 16));
+    label->getFont()->forget();
+    box->addView(label);
+    frame->addView(box);
+  }
+  RecordingView* button;
+  TextEdit* field;
+};
+}  // namespace
+
+TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  int display = 90 + static_cast<int>(getpid() % 400);
+  while (exists("/tmp/.X11-unix/X" + std::to_string(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock"))
+    ++display;
+  const std::string name = ":" + std::to_string(display);
+  const pid_t server = spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  ASSERT_GT(server, 0);
+  for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) usleep(50 * 1000);
+  ASSERT_TRUE(exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
+  usleep(200 * 1000);
+  setenv("DISPLAY", name.c_str(), 1);
+
+  RecordingListener listener;
+  auto* frame = new Frame({0, 0, 200, 120});
+  Panel panel(frame, &listener);
+  ASSERT_TRUE(frame->open(nullptr, PlatformType::kX11Window));
+  ASSERT_NE(frame->getWindowId(), 0u);
+  RunLoop::get().runFor(300);
+
+  const std::string window = std::to_string(frame->getWindowId());
+  ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "20", "40", "click", "1"}), 0);
+  RunLoop::get().runFor(200);
+  EXPECT_EQ(panel.button->count("down"), 1);
+  EXPECT_EQ(panel.button->count("up"), 1);
+  ASSERT_TRUE(panel.button->last("down"));
+  EXPECT_EQ(panel.button->last("down")->where.x, 20);
+  EXPECT_EQ(panel.button->last("down")->where.y, 20) << "in the container's coordinates";
+
+  ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "100", "45", "click", "1"}), 0);
+  RunLoop::get().runFor(200);
+  ASSERT_TRUE(panel.field->isTyping());
+  ASSERT_EQ(runToEnd({"xdotool", "key", "BackSpace", "BackSpace", "BackSpace", "4", "2", "Return"}), 0);
+  RunLoop::get().runFor(300);
+  EXPECT_FALSE(panel.field->isTyping());
+  EXPECT_EQ(listener.texts, (std::vector<std::string>{"42"}));
+
+  // Move the pointer off so nothing hovers, then compare with a headless twin.
+  runToEnd({"xdotool", "mousemove", "--window", window, "199", "0"});
+  RunLoop::get().runFor(200);
+  auto* twin = new Frame({0, 0, 200, 120});
+  RecordingListener twinListener;
+  Panel twinPanel(twin, &twinListener);
+  twinPanel.field->setText("42");
+  ASSERT_TRUE(twin->open(nullptr, PlatformType::kHeadless));
+
+  xcb_connection_t* c = xcb_connect(name.c_str(), nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  xcb_get_image_reply_t* image = xcb_get_image_reply(
+      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, frame->getWindowId(), 0, 0, 200, 120, ~0u), nullptr);
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(xcb_get_image_data_length(image), 200 * 120 * 4);
+  const uint8_t* data = xcb_get_image_data(image);
+  int different = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const uint8_t* p = data + (y * 200 + x) * 4;  // B, G, R, pad
+      Color expected;
+      twin->readPixel(x, y, expected);
+      if (p[2] != expected.red || p[1] != expected.green || p[0] != expected.blue) ++different;
+    }
+  EXPECT_EQ(different, 0) << "pixels that differ between the window and the headless frame";
+  if (different) {
+    twin->writePng((::testing::TempDir() + "/krvtk_headless.png").c_str());
+  }
+  std::free(image);
+  xcb_disconnect(c);
+
+  twin->close();
+  frame->close();
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+}
