@@ -35,8 +35,9 @@ void splitPresetPath(const char* path) {
 
 bool setPresetFileExtension(char* name, int32_t capacity) {
   if (!name || capacity <= 0) return false;
-  size_t length = ::strnlen(name, size_t(capacity));
-  if (length == size_t(capacity)) return false;
+  const void* end = std::memchr(name, '\0', size_t(capacity));
+  if (!end) return false;
+  const size_t length = size_t(static_cast<const char*>(end) - name);
   size_t stem = length;
   while (endsWithExtension(name, stem)) stem -= kExtensionLength;
   if (stem + kExtensionLength + 1 > size_t(capacity)) return false;

@@ -76,6 +76,10 @@ class KRVPresetState {
   void applyAsWorking(const KRVPresetRecord& record);
   void takeSelection(const KRVPresetSelection& target);
   void updateModified(int32_t index, float value);
+
+  // What a selection step overwrote, put back when the step is taken back.
+  int32_t newestBeforeStep = 0;
+  KRVUndoStep overwrittenStep = {};
 };
 
 void loadPresetEntry(int32_t bankKind, int32_t group, int32_t index, KRVPresetRecord* record);

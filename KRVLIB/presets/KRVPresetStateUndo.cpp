@@ -25,6 +25,8 @@ int32_t tenThousandths(double value) { return int32_t(std::trunc(value * 10000.0
 // it (the redo tail) are dropped rather than left in front of it.
 void KRVPresetState::beginUndoStep() {
   if (undoing) return;
+  newestBeforeStep = ringNewest;
+  overwrittenStep = undoRing[forward(ringCurrent)];
   ringNewest = ringCurrent = forward(ringCurrent);
   KRVUndoStep& step = undoRing[ringNewest];
   step.selectionStep = 1;
@@ -38,7 +40,11 @@ void KRVPresetState::endUndoStep() {
   if (undoing) return;
   KRVUndoStep& step = undoRing[ringNewest];
   step.afterSelection = selection;
-  if (step.afterSelection == step.beforeSelection) ringNewest = ringCurrent = back(ringNewest);
+  if (!(step.afterSelection == step.beforeSelection)) return;
+  // Nothing changed: the step goes and what it replaced, a redo tail included, comes back.
+  step = overwrittenStep;
+  ringCurrent = back(ringNewest);
+  ringNewest = newestBeforeStep;
 }
 
 void KRVPresetState::openParameterStep(int32_t index, float value) {

@@ -117,6 +117,16 @@ TEST_F(UndoRing, UndoUndoSelectUndoReturnsToWhereTheUserWas) {
   EXPECT_EQ(owner.calls.size(), before) << "the undone changes were dropped by the selection";
 }
 
+TEST_F(UndoRing, ReselectingAfterAnUndoKeepsTheRedoTail) {
+  change(0, 0.2, 100);
+  change(0, 0.3, 100);
+  state->undo();
+  state->selectPreset(0);
+  state->redo();
+  EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.3f);
+  EXPECT_EQ(undoableSteps(), 2u);
+}
+
 TEST_F(UndoRing, ChangeBelowTheResolutionIsStoredButNotRecorded) {
   change(3, 0.13 + 0.00004, 100);
   EXPECT_FLOAT_EQ(state->activeWorking->values[3], float(0.13 + 0.00004));
