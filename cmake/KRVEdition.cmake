@@ -78,7 +78,8 @@ function(krv_add_edition)
     set_target_properties(${plugin} PROPERTIES
       PREFIX "" OUTPUT_NAME "${E_DELIVERABLE}"
       LIBRARY_OUTPUT_DIRECTORY "${bundle_dir}")
-    target_link_options(${plugin} PRIVATE -Wl,--no-undefined)
+    # Only the entry points leave the library; the platform layers stay inside.
+    target_link_options(${plugin} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
     set_property(GLOBAL APPEND PROPERTY KRV_DELIVERABLES ${plugin})
   endif()
 endfunction()
