@@ -7,7 +7,7 @@
 #include "KRVBaseAudioProcessor.h"
 #include "KRVBiquad.h"
 #include "quillonKernelScratch.h"
-#include "quillonNoise.h"
+#include "KRVNoiseState.h"
 
 class quillonEffect : public KRVBaseAudioProcessor {
  public:
@@ -72,7 +72,7 @@ class quillonEffect : public KRVBaseAudioProcessor {
   double outputSmoothed = 1.0;
   double valveDriveFactor = 1.0;
   double valveOutputFactor = 1.0;
-  quillonNoise noise;
+  KRVNoiseState noise;
   std::unique_ptr<KRVBiquad> fastEnvelopeFilter;
   std::unique_ptr<KRVBiquad> slowEnvelopeFilter;
   std::unique_ptr<KRVBiquad> timeFilter;

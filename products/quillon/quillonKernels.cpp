@@ -84,7 +84,7 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   KRVBiquad highPassR = *sidechainHighPass[1];
   KRVBiquad fastFilter = *fastEnvelopeFilter;
   KRVBiquad slowFilter = *slowEnvelopeFilter;
-  quillonNoise n = noise;
+  KRVNoiseState n = noise;
   double drive = driveSmoothed, inverse = inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
