@@ -45,10 +45,13 @@ class QuillonHXEffect : public KRVBaseAudioProcessor {
   template <typename Sample>
   void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
   BlockSettings prepareBlock();
-  template <typename Sample, int32_t Mode, bool AutoTimes>
+  template <typename Sample, int32_t Mode>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
-  template <int32_t Curve>
+  template <bool AutoTimes>
+  void speedAndScaleChunk();
   void followEnvelopeChunk(int32_t count);
+  template <int32_t Curve>
+  void gainChunk(int32_t count);
   template <typename Sample, int32_t Mode, bool Valve>
   void writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block);
 
@@ -91,5 +94,8 @@ class QuillonHXEffect : public KRVBaseAudioProcessor {
   // unchanged cutoff skips the trigonometry; NaN after any other design.
   double attackRetunedFor = 0.0;
   double releaseRetunedFor = 0.0;
+  // Last envelope and its gain: a held envelope (the floor, a steady tone) skips the curve.
+  double lastEnvelope = -1.0;
+  double lastGain = 1.0;
   QuillonHXKernelScratch scratch;
 };

@@ -77,6 +77,7 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
     filter->frequency = scHpfFrequency;
     filter->computeCoefficients();
   }
+  lastEnvelope = -1.0;  // the curve may have changed
   return block;
 }
 
@@ -88,17 +89,18 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   const bool valve = processMode == 2;
   for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
     const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
-    withMode(mode, [&]<int32_t Mode>() {
-      withBool(block.autoTimes, [&]<bool Auto>() { detectChunk<Sample, Mode, Auto>(in, offset, count); });
-    });
-    withCurve(block.ratioStep, [&]<int32_t Curve>() { followEnvelopeChunk<Curve>(count); });
+    withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
+    withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(); });
+    followEnvelopeChunk(count);
+    withCurve(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
     });
   }
 }
 
-template <typename Sample, int32_t Mode, bool AutoTimes>
+// The serial part of the detector: smoothers, noise, side-chain and envelope filters.
+template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   KRVBiquad highPassA = *sidechainHighPass[0];
@@ -112,13 +114,13 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
 
   for (int32_t i = 0; i < count; ++i) {
     drive = smoothToward(driveTarget, drive);
-    const double inverse = 1 / drive;
     makeup = smoothToward(makeupTarget, makeup);
     dry = smoothToward(dryTarget, dry);
     wet = smoothToward(wetTarget, wet);
     if (dryOn == 0) dry = 0;
     if (wetOn == 0) wet = 0;
-    s.outputScale[i] = inverse * makeup;
+    s.drive[i] = drive;
+    s.makeup[i] = makeup;
     s.dry[i] = dry;
     s.wet[i] = wet;
 
@@ -150,11 +152,10 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     const double hB = highPassB.tick(xb);
     const double p = (hB * hB + hA * hA) * 0.7071;
     s.power[i] = p;
-    double fast = fastFilter.tick(p);
-    double slow = slowFilter.tick(p);
-    if (std::isnan(fast)) fast = 0;
-    if (std::isnan(slow)) slow = 0;
-    s.speed[i] = programDependentCutoff<AutoTimes>(fast, slow);
+    const double fast = fastFilter.tick(p);
+    const double slow = slowFilter.tick(p);
+    s.fast[i] = std::isnan(fast) ? 0 : fast;
+    s.slow[i] = std::isnan(slow) ? 0 : slow;
   }
 
   driveSmoothed = drive;
@@ -169,14 +170,22 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   *slowEnvelopeFilter = slowFilter;
 }
 
-template <int32_t Curve>
+// Element-wise work, over whole chunks so the loops have a fixed length and vectorise.
+template <bool AutoTimes>
+void QuillonHXEffect::speedAndScaleChunk() {
+  QuillonHXKernelScratch& s = scratch;
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) {
+    s.speed[i] = programDependentCutoff<AutoTimes>(s.fast[i], s.slow[i]);
+    s.outputScale[i] = (1 / s.drive[i]) * s.makeup[i];
+  }
+}
+
+// The only truly serial part: attack and release share one history.
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   KRVBiquad attack = *attackFilter;
   KRVBiquad release = *releaseFilter;
-  KRVBiquad meter = *meterFilter;
   double env = envelope;
-  double meterOut = meterValue;
   double attackFor = attackRetunedFor;
   double releaseFor = releaseRetunedFor;
 
@@ -206,17 +215,34 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
     }
     if (std::isnan(env)) env = 0;
     if (env < 0.001) env = 0.001;
-    const double gain = ratioCurveGain<Curve>(std::sqrt(env));
-    meterOut = meter.tick(gain);
-    s.gain[i] = gain;
+    s.envelope[i] = env;
   }
 
   envelope = env;
-  meterValue = meterOut;
   attackRetunedFor = attackFor;
   releaseRetunedFor = releaseFor;
   *attackFilter = attack;
   *releaseFilter = release;
+}
+
+template <int32_t Curve>
+void QuillonHXEffect::gainChunk(int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
+  double heldEnvelope = lastEnvelope, heldGain = lastGain;
+  for (int32_t i = 0; i < count; ++i) {
+    const double env = s.envelope[i];
+    if (env != heldEnvelope) {
+      heldEnvelope = env;
+      heldGain = ratioCurveGain<Curve>(std::sqrt(env));
+    }
+    s.gain[i] = heldGain;
+    meterOut = meter.tick(heldGain);
+  }
+  lastEnvelope = heldEnvelope;
+  lastGain = heldGain;
+  meterValue = meterOut;
   *meterFilter = meter;
 }
 

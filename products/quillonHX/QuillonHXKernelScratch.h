@@ -1,5 +1,6 @@
 // Per-chunk working buffers of the mastering kernel, kept inside the engine so
-// the audio thread never allocates.
+// the audio thread never allocates. Entries past a short chunk hold finite
+// leftovers, so whole-chunk passes over them are harmless.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +8,19 @@
 constexpr int32_t kQuillonHXChunkFrames = 64;
 
 struct QuillonHXKernelScratch {
-  double left[kQuillonHXChunkFrames];   // raw input, NaN and Inf as 0
-  double right[kQuillonHXChunkFrames];
-  double drivenA[kQuillonHXChunkFrames];  // xa, xb: driven input with noise
-  double drivenB[kQuillonHXChunkFrames];
-  double power[kQuillonHXChunkFrames];   // detector power p
-  double speed[kQuillonHXChunkFrames];   // program-dependent cutoff factor g
-  double outputScale[kQuillonHXChunkFrames];  // inverse drive x make-up
-  double dry[kQuillonHXChunkFrames];
-  double wet[kQuillonHXChunkFrames];
-  double gain[kQuillonHXChunkFrames];
+  double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
+  double right[kQuillonHXChunkFrames] = {};
+  double drivenA[kQuillonHXChunkFrames] = {};  // xa, xb: driven input with noise
+  double drivenB[kQuillonHXChunkFrames] = {};
+  double power[kQuillonHXChunkFrames] = {};  // detector power p
+  double fast[kQuillonHXChunkFrames] = {};
+  double slow[kQuillonHXChunkFrames] = {};
+  double speed[kQuillonHXChunkFrames] = {};  // program-dependent cutoff factor g
+  double drive[kQuillonHXChunkFrames] = {};
+  double makeup[kQuillonHXChunkFrames] = {};
+  double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
+  double dry[kQuillonHXChunkFrames] = {};
+  double wet[kQuillonHXChunkFrames] = {};
+  double envelope[kQuillonHXChunkFrames] = {};
+  double gain[kQuillonHXChunkFrames] = {};
 };

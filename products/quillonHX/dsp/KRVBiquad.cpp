@@ -104,48 +104,8 @@ void KRVBiquad::computeCoefficients() {
   if (type == kBiquadLowPass) denormalOffset = 1e-12;
 }
 
-void KRVBiquad::retuneLowPass(double cutoff) {
-  frequency = cutoff;
-  const double cap = 0.499 * sampleRate;
-  // A NaN cutoff designs at the cap rather than poisoning the coefficients.
-  const double fc = cutoff < 0.001 ? 0.001 : (cutoff < cap ? cutoff : cap);
-  const double w = fc * kTwoPi / sampleRate;
-  const double alpha = std::sin(w) / (2 * q);
-  const double cw = std::cos(w);
-  a0 = 1 + alpha;
-  const double n = 1 / a0;
-  a2 = (1 - alpha) * n;
-  a1 = -2 * cw * n;
-  b1 = (1 - cw) * n;
-  b0 = b2 = (1 - cw) * 0.5 * n;
-}
-
 void KRVBiquad::clearState() {
   x0 = x1 = x2 = 0.0;
   y0 = y1 = y2 = 0.0;
 }
 
-void KRVBiquad::copyStateFrom(const KRVBiquad& other) {
-  x0 = other.x0;
-  x1 = other.x1;
-  x2 = other.x2;
-  y0 = other.y0;
-  y1 = other.y1;
-  y2 = other.y2;
-}
-
-// One-pole smoothers: y follows x with pole a0 (the averaged kind smooths the mean
-// of the last two inputs); off and unknown types pass the input through.
-double KRVBiquad::stepOther(double x) {
-  if (type != kBiquadOnePole && type != kBiquadOnePoleAveraged) return x;
-  const double in = type == kBiquadOnePoleAveraged ? (x + x1) * 0.5 : x;
-  double y = in + a0 * (y1 - in);
-  y = (y + 1e-25) - 1e-25;
-  x0 = x;
-  x2 = x1;
-  x1 = x;
-  y2 = y1;
-  y0 = y;
-  y1 = y;
-  return y;
-}

@@ -2,6 +2,7 @@
 // one filter object of both engines. All arithmetic in double precision.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 enum KRVBiquadType : int32_t {
@@ -58,11 +59,44 @@ class KRVBiquad {
   double stepOther(double x);
 };
 
+// (y + 1e-25) - 1e-25 flushes results too small to survive the addition. For
+// |y| >= 2^-28 both operations are exact no-ops, so skipping them there keeps
+// them off the feedback path without changing a bit.
+inline double krvFlushTiny(double y) {
+  if (std::fabs(y) >= 0x1p-28) [[likely]]
+    return y;
+  return (y + 1e-25) - 1e-25;
+}
+
+inline void KRVBiquad::retuneLowPass(double cutoff) {
+  frequency = cutoff;
+  const double cap = 0.499 * sampleRate;
+  // A NaN cutoff designs at the cap rather than poisoning the coefficients.
+  const double fc = cutoff < 0.001 ? 0.001 : (cutoff < cap ? cutoff : cap);
+  const double w = fc * 6.283185307179586 / sampleRate;
+  const double alpha = std::sin(w) / (2 * q);
+  const double cw = std::cos(w);
+  a0 = 1 + alpha;
+  const double n = 1 / a0;
+  a2 = (1 - alpha) * n;
+  a1 = -2 * cw * n;
+  b1 = (1 - cw) * n;
+  b0 = b2 = (1 - cw) * 0.5 * n;
+}
+
+inline void KRVBiquad::copyStateFrom(const KRVBiquad& other) {
+  x0 = other.x0;
+  x1 = other.x1;
+  x2 = other.x2;
+  y0 = other.y0;
+  y1 = other.y1;
+  y2 = other.y2;
+}
+
 inline double KRVBiquad::tick(double x) {
   if (!isSecondOrder()) [[unlikely]]
     return stepOther(x);
-  double y = ((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2;
-  y = (y + 1e-25) - 1e-25;
+  const double y = krvFlushTiny(((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2);
   x0 = x;
   x2 = x1;
   x1 = x;
@@ -75,16 +109,11 @@ inline double KRVBiquad::tick(double x) {
 inline double KRVBiquad::tick4(double x) {
   if (!isSecondOrder()) [[unlikely]]
     return stepOther(x);
-  constexpr double c = 1e-25;
   const double o = denormalOffset;
-  double s1 = ((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2;
-  s1 = ((s1 + c) - c) + o;
-  double s2 = ((b0 * x + b1 * x) + b2 * x1) - a1 * s1 - a2 * y1;
-  s2 = ((s2 + c) - c) + o;
-  double s3 = ((b0 * x + b1 * x) + b2 * x) - a1 * s2 - a2 * s1;
-  s3 = ((s3 + c) - c) + o;
-  double s4 = ((b0 * x + b1 * x) + b2 * x) - a1 * s3 - a2 * s2;
-  s4 = (s4 + c) - c;
+  const double s1 = krvFlushTiny(((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2) + o;
+  const double s2 = krvFlushTiny(((b0 * x + b1 * x) + b2 * x1) - a1 * s1 - a2 * y1) + o;
+  const double s3 = krvFlushTiny(((b0 * x + b1 * x) + b2 * x) - a1 * s2 - a2 * s1) + o;
+  const double s4 = krvFlushTiny(((b0 * x + b1 * x) + b2 * x) - a1 * s3 - a2 * s2);
   x0 = x;
   x1 = x;
   x2 = x;
@@ -92,4 +121,20 @@ inline double KRVBiquad::tick4(double x) {
   y0 = s4;
   y1 = s4 + o;
   return s4;
+}
+
+// One-pole smoothers: y follows x with pole a0 (the averaged kind smooths the mean
+// of the last two inputs); off and unknown types pass the input through.
+inline double KRVBiquad::stepOther(double x) {
+  if (type != kBiquadOnePole && type != kBiquadOnePoleAveraged) return x;
+  const double in = type == kBiquadOnePoleAveraged ? (x + x1) * 0.5 : x;
+  double y = in + a0 * (y1 - in);
+  y = (y + 1e-25) - 1e-25;
+  x0 = x;
+  x2 = x1;
+  x1 = x;
+  y2 = y1;
+  y0 = y;
+  y1 = y;
+  return y;
 }
