@@ -47,6 +47,12 @@ FontSystem::FontSystem() {
   cairo_font_options_destroy(options);
 }
 
+// Freed at exit so leak checkers see only what the program itself forgot.
+FontSystem::~FontSystem() {
+  if (pangoContext) g_object_unref(pangoContext);
+  if (fontMap) g_object_unref(fontMap);
+}
+
 PangoFontDescription* FontSystem::describe(const FontDesc& font, double size, int32_t style) {
   PangoFontDescription* d = pango_font_description_new();
   pango_font_description_set_family(d, font.getName().c_str());
@@ -58,3 +64,9 @@ PangoFontDescription* FontSystem::describe(const FontDesc& font, double size, in
 }
 
 }  // namespace krvtk
+
+// fontconfig keeps its default configuration for the whole process (the text
+// engine loads it once while starting); that is not a leak of ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

@@ -16,6 +16,7 @@ class FontSystem {
 
  private:
   FontSystem();
+  ~FontSystem();
   PangoFontMap* fontMap = nullptr;
   PangoContext* pangoContext = nullptr;
   bool projectConfig = false;
