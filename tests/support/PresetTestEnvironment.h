@@ -1,6 +1,6 @@
 // Fixture for preset-library tests: a private registry root and user profile
-// in a temporary folder, a test clock, and captured debug, error and message
-// box output.
+// in a temporary folder (settings re-read from it), a test clock, and captured
+// debug, error and message box output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "KRVDebugOutput.h"
 #include "KRVEditionConfig.h"
+#include "KRVGlobalSettingDefaults.h"
 #include "KRVMessageBox.h"
 #include "KRVTickCounter.h"
 
@@ -26,6 +27,8 @@ class PresetTestEnvironment : public ::testing::Test {
     std::filesystem::create_directories(base / "profile" / "Documents");
     ::setenv("KRV_REGISTRY_ROOT", (base / "registry").c_str(), 1);
     ::setenv("USERPROFILE", (base / "profile").c_str(), 1);
+    // What the library read at load came from the user's own store.
+    krvReadGlobalSettingDefaults();
     krvSetTickSource([this] { return clock; });
     krvSetDebugOutputSink([this](const char* text) { debugText += text; });
     krvSetErrorOutputSink([this](const char* text) { errorText += text; });
