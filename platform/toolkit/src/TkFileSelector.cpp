@@ -34,7 +34,10 @@ void FileSelector::setDefaultExtension(const Extension& e) { request.extensions.
 
 std::vector<std::string> FileSelector::dialogArguments(const Request& r) {
   std::vector<std::string> args{"zenity", "--file-selection"};
-  if (r.style == Style::kSave) args.push_back("--save");
+  if (r.style == Style::kSave) {
+    args.push_back("--save");
+    args.push_back("--confirm-overwrite");  // never replace a file without asking
+  }
   if (r.multiple && r.style == Style::kOpen) {
     args.push_back("--multiple");
     args.push_back("--separator=\n");
