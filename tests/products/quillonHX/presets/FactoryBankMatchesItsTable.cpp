@@ -93,9 +93,7 @@ TEST(QuillonHXFactoryBank, ModeDryAndAutoTimesDifferOnlyWhereTheTableSays) {
     EXPECT_EQ(p.values[10] == 1.0, dryOn);
     const bool autoOff = (index >= 32 && index <= 37) || index == 40;
     EXPECT_EQ(p.values[4] == 0.0, autoOff);
-    for (double v : p.values) {
-      if (v != -7.0) EXPECT_TRUE(v >= 0.0 && v <= 1.0);
-    }
+    for (double v : p.values) EXPECT_TRUE(v == -7.0 || (v >= 0.0 && v <= 1.0)) << v;
   }
   EXPECT_EQ(ask(32).values[1], 0.0);
   EXPECT_EQ(ask(33).values[1], 1.0);
