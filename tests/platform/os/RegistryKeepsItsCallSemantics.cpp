@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -95,6 +96,18 @@ TEST_F(Registry, FailedWriteIsReported) {
   EXPECT_NE(blocked.createKey(kKey), kKRVRegistryOk);
   const uint8_t one = 1;
   EXPECT_NE(blocked.setValue(kKey, "v", kKRVRegistryBinary, &one, 1), kKRVRegistryOk);
+}
+
+TEST_F(Registry, WriteUnderAReadOnlyRootIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const KRVRegistry registry = store();
+  ASSERT_EQ(registry.createKey(kKey), kKRVRegistryOk);
+  std::string folder = (base / "root").string();
+  for (const char* level : {"SOFTWARE", "Halcyra", "KRVQLHX2"}) folder += std::string("/") + level;
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const uint8_t one = 1;
+  EXPECT_EQ(registry.setValue(kKey, "v", kKRVRegistryBinary, &one, 1), kKRVRegistryAccessDenied);
+  fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(Registry, RootComesFromTheEnvironment) {
