@@ -3,9 +3,12 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
+#include "EmbeddedFontsConf.h"
 #include "TkFontDesc.h"
 
 namespace krvtk {
@@ -15,8 +18,12 @@ FcConfig* loadProjectConfig() {
   const char* path = std::getenv("KRVTK_FONTS_CONF");
   if (!path || !*path) path = KRVTK_FONTS_CONF;
   FcConfig* config = FcConfigCreate();
-  if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue) || !FcConfigBuildFonts(config)) {
-    std::fprintf(stderr, "krvtk: cannot load fonts file %s, using the system fonts\n", path);
+  const bool loaded =
+      access(path, R_OK) == 0
+          ? FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue)
+          : FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kEmbeddedFontsConf), FcTrue);
+  if (!loaded || !FcConfigBuildFonts(config)) {
+    std::fprintf(stderr, "krvtk: cannot load the fonts file, using the system fonts\n");
     FcConfigDestroy(config);
     return nullptr;
   }

@@ -97,3 +97,12 @@ TEST(Fonts, TextAtABaselinePointSitsAboveIt) {
   EXPECT_EQ(bottom, 29) << "the capital stands on the baseline";
   EXPECT_NEAR(top, 30 - 14.5, 1.5) << "cap height of Liberation Sans at 20 px";
 }
+
+TEST(Fonts, BuiltInCopyOfTheFontsFileServesWhenTheFileIsMissing) {
+  // A fresh process, since the text engine is set up once per process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KRVTK_FONTS_CONF", "/nonexistent/fonts.conf", 1);
+  EXPECT_EXIT(std::exit(FontDesc::resolveFamily("Comic Sans MS") == "Comic Neue" ? 0 : 1),
+              ::testing::ExitedWithCode(0), "");
+  unsetenv("KRVTK_FONTS_CONF");
+}

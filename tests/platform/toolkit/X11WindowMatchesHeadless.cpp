@@ -141,6 +141,19 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
     twin->writePng((::testing::TempDir() + "/krvtk_headless.png").c_str());
   }
   std::free(image);
+
+  // A frame opened inside another window (as in a host) is that window's child.
+  auto* embedded = new Frame({0, 0, 50, 40});
+  ASSERT_TRUE(embedded->open(reinterpret_cast<void*>(static_cast<uintptr_t>(frame->getWindowId()))));
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, embedded->getWindowId()), nullptr);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->parent, frame->getWindowId());
+  std::free(tree);
+  embedded->close();
+  auto* orphan = new Frame({0, 0, 50, 40});
+  EXPECT_FALSE(orphan->open(reinterpret_cast<void*>(static_cast<uintptr_t>(0x7ffffff0u))))
+      << "a parent window that does not exist";
+  orphan->forget();
   xcb_disconnect(c);
 
   twin->close();
