@@ -16,14 +16,15 @@ struct ParkedView {
   krvtk::View* view;
 };
 
+// Never destroyed, so a handle deleted by a static destructor still finds its list.
 std::vector<CKRVViewContainerWrapper*>& handles() {
-  static std::vector<CKRVViewContainerWrapper*> list;
-  return list;
+  static auto* list = new std::vector<CKRVViewContainerWrapper*>();
+  return *list;
 }
 
 std::vector<ParkedView>& parked() {
-  static std::vector<ParkedView> list;
-  return list;
+  static auto* list = new std::vector<ParkedView>();
+  return *list;
 }
 
 }  // namespace
