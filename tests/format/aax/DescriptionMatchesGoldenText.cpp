@@ -1,33 +1,14 @@
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "GoldenText.h"
 #include "KRVHostDescriptionText.h"
 #include "TestEditionHost.h"
 
 using DescriptionMatchesGoldenText = TestEditionHost;
 
-namespace {
-std::string goldenPath(const std::string& name) {
-  const char* root = std::getenv("KRV_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/tests/format/aax/golden/" + name;
-}
-
-// KRV_UPDATE_GOLDEN=1 rewrites the file from what the binding describes now.
-std::string readGolden(const std::string& name, const std::string& actual) {
-  if (std::getenv("KRV_UPDATE_GOLDEN")) std::ofstream(goldenPath(name)) << actual;
-  std::ifstream file(goldenPath(name));
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-}  // namespace
-
 // Fields per component (with the undeclared hole), properties, the 67
 // meters in tap order, the factories, the page tables and the package.
 TEST_F(DescriptionMatchesGoldenText, TheTestEditionsDescription) {
   const std::string text = krvHostDescriptionText(plugin->package());
-  const std::string golden = readGolden("testedition-description.txt", text);
+  const std::string golden = readGolden("tests/format/aax/golden/testedition-description.txt", text);
   ASSERT_FALSE(golden.empty()) << "golden file missing";
   EXPECT_EQ(text, golden);
   EXPECT_TRUE(plugin->services().asserts.empty());

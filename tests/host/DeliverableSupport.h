@@ -1,0 +1,17 @@
+// Where the built mastering-edition deliverable and krvhost are.
+#pragma once
+
+#include <string>
+
+#ifndef KRV_TEST_HX_LIBRARY
+#error "the build passes the deliverable's path"
+#endif
+
+inline std::string hxLibrary() { return KRV_TEST_HX_LIBRARY; }
+// The bundle folder three levels above the library.
+inline std::string hxBundle() {
+  std::string path = hxLibrary();
+  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
+  return path;
+}
+inline std::string krvhostTool() { return KRV_TEST_KRVHOST; }

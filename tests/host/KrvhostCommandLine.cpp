@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "DeliverableSupport.h"
+
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out;
+  std::vector<std::string> errors;  // our own lines on stderr (the library's debug text aside)
+};
+
+ToolRun runTool(const std::string& arguments) {
+  const std::string errPath = ::testing::TempDir() + "krvhost-stderr.txt";
+  const std::string command = "\"" + krvhostTool() + "\" " + arguments + " 2>\"" + errPath + "\"";
+  ToolRun run{-1, {}, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+  const int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errPath);
+  std::string line;
+  while (std::getline(err, line))
+    if (line.find("krvhost: ") != std::string::npos) run.errors.push_back(line.substr(line.find("krvhost: ")));
+  return run;
+}
+
+std::string q(const std::string& s) { return "\"" + s + "\""; }
+
+std::string writeFile(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+}  // namespace
+
+TEST(KrvhostCommandLine, DescribeListsThePublishedParameters) {
+  const ToolRun run = runTool("describe " + q(hxBundle()));
+  ASSERT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("\"0: Process\""), std::string::npos);
+  EXPECT_NE(run.out.find("parameters: 15"), std::string::npos);
+  EXPECT_NE(run.out.find("meters: 67"), std::string::npos);
+}
+
+TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
+  const std::string out = ::testing::TempDir() + "krv-out.wav";
+  const std::string automation = writeFile("krv-automation.txt", "# frame slot value\n0 8 0.9\n24000 9 0.3\n");
+  const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --automate " + q(automation) +
+                          " --block 300 --rate 44100 --preset 1 --param 3=0.25");
+  ASSERT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
+  EXPECT_NE(run.out.find("input peak: "), std::string::npos);
+  EXPECT_NE(run.out.find("output peak: "), std::string::npos);
+  EXPECT_NE(run.out.find("largest gain reduction: "), std::string::npos);
+  std::ifstream wav(out, std::ios::binary | std::ios::ate);
+  EXPECT_GT(int64_t(wav.tellg()), 44100 * 10 * 2 * 4) << "ten seconds of stereo float";
+
+  const ToolRun again = runTool("render " + q(hxBundle()) + " --in " + q(out) + " --out " + q(out + ".2.wav") + " --mono");
+  EXPECT_EQ(again.code, 0);
+}
+
+TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
+  const std::string out = ::testing::TempDir() + "krv-never.wav";
+  const std::string notAudio = writeFile("krv-not-audio.wav", "this is no audio file");
+  const std::string badAutomation = writeFile("krv-bad-automation.txt", "0 8\n");
+  const std::string farSlot = writeFile("krv-far-slot.txt", "0 15 0.5\n");
+  const std::string r = "render " + q(hxBundle()) + " --out " + q(out);
+  struct Case {
+    std::string arguments;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {r + " --in /nonexistent/in.wav", "/nonexistent/in.wav"},
+      {r + " --in " + q(notAudio), "cannot read"},
+      {r + " --param 14=0.5", "unknown slot 14"},
+      {r + " --param 3=1.5", "outside 0..1"},
+      {r + " --param 3=-0.1", "outside 0..1"},
+      {r + " --param three=0.5", "SLOT=VALUE"},
+      {r + " --automate /nonexistent/auto.txt", "automation"},
+      {r + " --automate " + q(badAutomation), "FRAME SLOT VALUE"},
+      {r + " --automate " + q(farSlot), "unknown slot 15"},
+      {r + " --preset 43", "factory preset 43"},
+      {"render /nonexistent/KRV.aaxplugin --out " + q(out), "cannot find"},
+      {"render " + q(hxBundle()), "--out"},
+      {"state load " + q(hxBundle()) + " /nonexistent/state.chunk", "cannot read"},
+      {"frobnicate " + q(hxBundle()), "unknown command"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_NE(run.code, 0) << c.arguments;
+    ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+    EXPECT_EQ(run.errors[0].rfind("krvhost: error: ", 0), 0u) << run.errors[0];
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
+  }
+}

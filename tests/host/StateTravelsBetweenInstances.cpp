@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "DeliverableSupport.h"
+#include "KRVHostSession.h"
+
+namespace {
+
+// Runs krvhost and answers its exit code and what it printed.
+int runTool(const std::string& arguments, std::string* out) {
+  const std::string command = "\"" + krvhostTool() + "\" " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, got);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::map<int, double> slotLines(const std::string& text) {
+  std::map<int, double> values;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    int slot;
+    double value;
+    if (std::sscanf(line.c_str(), "%d: %lf", &slot, &value) == 2) values[slot] = value;
+  }
+  return values;
+}
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace
+
+TEST(StateTravelsBetweenInstances, TheAllChunkIs1905BytesAndRestoresEveryStoredValue) {
+  std::string error;
+  auto source = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(source, nullptr) << error;
+  ASSERT_TRUE(source->selectPreset(4, &error));
+  for (int32_t slot : {2, 8, 13}) ASSERT_TRUE(source->setSlot(slot, 0.1 * slot / 2, &error)) << error;
+  std::vector<uint8_t> all;
+  ASSERT_EQ(source->instance().saveChunk(AAX_FourCC("All "), &all), AAX_SUCCESS);
+  EXPECT_EQ(all.size(), 1905u);
+  EXPECT_EQ(std::string(all.begin() + 4, all.begin() + 8), "HQPK");
+
+  auto target = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(target, nullptr) << error;
+  ASSERT_EQ(target->instance().restoreChunk(AAX_FourCC("All "), all), AAX_SUCCESS);
+  for (int32_t slot = 0; slot < 14; ++slot) {
+    const std::string id = source->slotId(slot);
+    EXPECT_EQ(float(target->instance().value(id)), float(source->instance().value(id))) << id;
+  }
+}
+
+TEST(StateTravelsBetweenInstances, AStateSavedByOneProcessRestoresInAnother) {
+  const std::string chunk = ::testing::TempDir() + "krv-state.chunk";
+  std::string out;
+  ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(chunk) + " --preset 6 --param 2=0.75 --param 9=0.4", &out), 0);
+  std::ifstream file(chunk, std::ios::binary | std::ios::ate);
+  EXPECT_EQ(int(file.tellg()), 1905);
+
+  std::string loaded;
+  ASSERT_EQ(runTool("state load " + quoted(hxBundle()) + " " + quoted(chunk), &loaded), 0);
+  const std::map<int, double> values = slotLines(loaded);
+  EXPECT_EQ(values.size(), 14u);
+  EXPECT_NEAR(values.at(2), 0.75, 1e-6);
+  EXPECT_NEAR(values.at(9), 0.4, 1e-6);
+
+  // The preset's other values came along: a fresh process without the state differs.
+  std::string fresh;
+  const std::string blank = ::testing::TempDir() + "krv-blank.chunk";
+  ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
+  ASSERT_EQ(runTool("state load " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
+  EXPECT_NE(slotLines(fresh), values);
+}

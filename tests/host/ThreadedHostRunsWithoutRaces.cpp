@@ -1,0 +1,44 @@
+#include <chrono>
+#include <thread>
+
+#include "KRVHostThreadedRunner.h"
+#include "KRVParameterTables.h"
+#include "TestEditionHost.h"
+
+using ThreadedHostRunsWithoutRaces = TestEditionHost;
+
+// Main-thread edits, automation, queued values and chunk saves while the
+// audio and timer threads run; under ThreadSanitizer this is the race check.
+TEST_F(ThreadedHostRunsWithoutRaces, EveryRoadRunsAtOnceAndTheLastValuesArrive) {
+  auto instance = makeInstance();
+  KRV_AAX_ControllerWrapper& w = parametersOf(*instance).controller;
+  const int32_t queued = kKRVHostParameterCount + 3;
+  KRVHostThreadedRunner runner(*instance, 64);
+  runner.start();
+  for (int round = 0; round < 200; ++round) {
+    const double v = (round % 100) / 100.0;
+    instance->automate(gParameterIds[1], v);
+    instance->edit(gParameterIds[2], 1.0 - v);
+    w.setParameter(queued, v);
+    if (round % 50 == 0) {
+      std::vector<uint8_t> chunk;
+      EXPECT_EQ(instance->saveChunk(AAX_FourCC("All "), &chunk), AAX_SUCCESS);
+      instance->meter(2);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  w.setParameter(queued, 0.625);
+  instance->automate(gParameterIds[1], 0.375);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const int blocks = runner.blocksRendered();
+  while ((w.isPendingDirty() || runner.blocksRendered() < blocks + 4) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  runner.stop();
+  renderSilence(*instance);
+  EXPECT_GT(runner.blocksRendered(), 0);
+  EXPECT_GT(runner.wakeUps(), 0);
+  TestEditionEngine& engine = engineOf(*instance);
+  EXPECT_EQ(engine.lastParameter(queued), 0.625);
+  EXPECT_EQ(engine.lastParameter(1), double(0.375f));
+}
