@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "CKRVEngineViewRegistry.h"
+#include "CKRVViewContainerWrapper.h"
 #include "KRVBaseControl.h"
 #include "KRVMasterGraphicalEngine.h"
 #include "KRVTextViewSource.h"
 #include "TkControl.h"
 #include "TkControlListener.h"
 #include "TkFrame.h"
+#include "TkOffscreenContext.h"
+#include "TkPixelAccess.h"
 
 using EventLog = std::vector<std::string>;
 
@@ -154,9 +158,6 @@ class HeadlessFrame {
   krvtk::Frame* frame;
 };
 
-#include "TkOffscreenContext.h"
-#include "TkPixelAccess.h"
-
 // One pixel of a toolkit bitmap, as stored (premultiplied); all zero outside.
 inline krvtk::Color pixelOf(krvtk::Bitmap* bitmap, uint32_t x, uint32_t y) {
   krvtk::Color c{0, 0, 0, 0};
@@ -188,9 +189,6 @@ class Surface {
 inline bool sameColor(const krvtk::Color& a, const krvtk::Color& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
 }
-
-#include "CKRVEngineViewRegistry.h"
-#include "CKRVViewContainerWrapper.h"
 
 // A headless frame with one attached container of the same size, and an
 // engine and listener that log into one event list.

@@ -25,8 +25,7 @@ TEST(ViewContainer, RemovedControlComesBackWithItsViewTagAndValue) {
 
   EXPECT_EQ(knob->getEngineView(), view);
   EXPECT_EQ(view->getTag(), 9);
-  EXPECT_FLOAT_EQ(EditorProbe::viewOf(knob) ? dynamic_cast<krvtk::Control*>(EditorProbe::viewOf(knob))->getValue() : -1,
-                  0.75f);
+  EXPECT_FLOAT_EQ(dynamic_cast<krvtk::Control*>(EditorProbe::viewOf(knob))->getValue(), 0.75f);
   EXPECT_EQ(ProbeControl::alive, alive);
   EXPECT_EQ(CKRVEngineViewRegistry::parkedCount(&editor.engine), 0u);
 }
