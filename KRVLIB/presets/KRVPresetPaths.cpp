@@ -49,15 +49,38 @@ void createPresetFolder() {
   if (gUserPresetRoot) krvCreateFolder(gUserPresetRoot);
 }
 
-int32_t countFolderEntries(const char* folder) {
+namespace {
+// The listing of the folder counted last: a scan asks for every entry of the
+// folder it just counted, and listing it again for each would cost n^2.
+struct FolderListing {
+  std::string folder;
   std::vector<KRVFolderEntry> entries;
-  if (!krvListFolder(folder, &entries)) return 0;
-  return int32_t(entries.size());
+  bool valid = false;
+};
+
+FolderListing& lastListing() {
+  static FolderListing listing;
+  return listing;
+}
+
+const FolderListing& listingOf(const char* folder, bool refresh) {
+  FolderListing& listing = lastListing();
+  if (!refresh && listing.valid && folder && listing.folder == folder) return listing;
+  listing.folder = folder ? folder : "";
+  listing.valid = krvListFolder(folder, &listing.entries);
+  return listing;
+}
+}  // namespace
+
+int32_t countFolderEntries(const char* folder) {
+  const FolderListing& listing = listingOf(folder, true);
+  return listing.valid ? int32_t(listing.entries.size()) : 0;
 }
 
 bool getFolderEntryName(const char* folder, int32_t n, char* name, bool* isFolder) {
-  std::vector<KRVFolderEntry> entries;
-  if (n < 0 || !krvListFolder(folder, &entries) || size_t(n) >= entries.size()) return false;
+  const FolderListing& listing = listingOf(folder, false);
+  const std::vector<KRVFolderEntry>& entries = listing.entries;
+  if (n < 0 || !listing.valid || size_t(n) >= entries.size()) return false;
   const std::string& text = entries[size_t(n)].name;
   const size_t length = text.size() < 511 ? text.size() : 511;
   if (name) {

@@ -18,7 +18,8 @@ void createPresetFolder();
 // Directory entries of the folder, "." and ".." included; 0 when unreadable.
 int32_t countFolderEntries(const char* folder);
 // The n-th entry (0-based, the order of countFolderEntries); name receives at
-// most 511 characters and the NUL.
+// most 511 characters and the NUL. Reads the listing made by the last count of
+// the same folder, so count first to see changes on disk.
 bool getFolderEntryName(const char* folder, int32_t n, char* name, bool* isFolder);
 
 void debugPrintLine(const char* text);

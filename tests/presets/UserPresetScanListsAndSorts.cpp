@@ -134,3 +134,12 @@ TEST_F(UserPresetScan, ScanWritesItsDebugLines) {
                                root + "/Mixing\t";
   EXPECT_NE(debugText.find(expected), std::string::npos) << debugText;
 }
+
+TEST_F(UserPresetScan, GroupsHoldAtMost512Entries) {
+  for (int k = 0; k < 520; ++k) touch("Big/" + std::to_string(1000 + k) + ".krv");
+  for (int k = 0; k < 100; ++k) touch(std::to_string(5000 + k) + ".krv");
+  scan();
+  EXPECT_EQ(getGroupSize(kKRVUserBank, 1), 512);
+  EXPECT_EQ(getGroupSize(kKRVUserBank, 0), 512) << "All is full too";
+  EXPECT_EQ(entries(1).back(), "1511");
+}
