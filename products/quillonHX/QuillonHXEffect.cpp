@@ -92,7 +92,7 @@ void QuillonHXEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) 
     const Sample r = in1[i];
     out0[i] = l;
     out1[i] = r;
-    value = meter.tick(1.0);
+    value = meter.tickSecondOrder(1.0);
   }
   meterValue = value;
   *meterFilter = meter;

@@ -4,7 +4,9 @@
 //   follow:  attack/release envelope, ratio curve, meter smoother
 //   write:   gain, valve, output scaling and the stereo-mode matrix
 // Mode, curve and valve are fixed per block, so each pass is a specialised loop.
+// Every filter here is a high-pass or low-pass design, stepped without type tests.
 #include <cmath>
+#include <cstring>
 
 #include "QuillonHXEffect.h"
 #include "QuillonHXKernelCurves.h"
@@ -23,6 +25,17 @@ inline double cleanSample(Sample x) {
   const double d = double(x);
   return std::isfinite(d) ? d : 0.0;
 }
+
+// Two doubles per operation; plain IEEE arithmetic lane by lane.
+using Double2 = double __attribute__((vector_size(16)));
+
+inline Double2 load2(const double* p) {
+  Double2 v;
+  std::memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+inline void store2(double* p, Double2 v) { std::memcpy(p, &v, sizeof(v)); }
 
 template <typename F>
 void withMode(int32_t mode, F&& f) {
@@ -148,12 +161,12 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.drivenA[i] = xa;
     s.drivenB[i] = xb;
 
-    const double hA = highPassA.tick(xa);
-    const double hB = highPassB.tick(xb);
+    const double hA = highPassA.tickSecondOrder(xa);
+    const double hB = highPassB.tickSecondOrder(xb);
     const double p = (hB * hB + hA * hA) * 0.7071;
     s.power[i] = p;
-    const double fast = fastFilter.tick(p);
-    const double slow = slowFilter.tick(p);
+    const double fast = fastFilter.tickSecondOrder(p);
+    const double slow = slowFilter.tickSecondOrder(p);
     s.fast[i] = std::isnan(fast) ? 0 : fast;
     s.slow[i] = std::isnan(slow) ? 0 : slow;
   }
@@ -174,9 +187,13 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk() {
   QuillonHXKernelScratch& s = scratch;
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) {
-    s.speed[i] = programDependentCutoff<AutoTimes>(s.fast[i], s.slow[i]);
-    s.outputScale[i] = (1 / s.drive[i]) * s.makeup[i];
+  const double attack = attackTime, release = releaseTime;
+  static_assert(kQuillonHXChunkFrames % 2 == 0);
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) {
+    const Double2 g = programDependentCutoff<AutoTimes>(load2(s.fast + i), load2(s.slow + i));
+    store2(s.attackCutoff + i, g / attack);
+    store2(s.releaseCutoff + i, g / release);
+    store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
   }
 }
 
@@ -191,26 +208,25 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
 
   for (int32_t i = 0; i < count; ++i) {
     const double p = s.power[i];
-    const double g = s.speed[i];
     // Only the filter about to be stepped needs this sample's design.
     if (p > env) {
-      const double cutoff = g / attackTime;
+      const double cutoff = s.attackCutoff[i];
       if (cutoff != attackFor) {
         attack.retuneLowPass(cutoff);
         attackFor = cutoff;
       }
-      attack.tick4(p);
-      attack.tick4(p);
-      attack.tick(p);
-      env = attack.tick(p);
+      attack.tick4SecondOrder(p);
+      attack.tick4SecondOrder(p);
+      attack.tickSecondOrder(p);
+      env = attack.tickSecondOrder(p);
       release.copyStateFrom(attack);
     } else {
-      const double cutoff = g / releaseTime;
+      const double cutoff = s.releaseCutoff[i];
       if (cutoff != releaseFor) {
         release.retuneLowPass(cutoff);
         releaseFor = cutoff;
       }
-      env = release.tick(p);
+      env = release.tickSecondOrder(p);
       attack.copyStateFrom(release);
     }
     if (std::isnan(env)) env = 0;
@@ -238,7 +254,7 @@ void QuillonHXEffect::gainChunk(int32_t count) {
       heldGain = ratioCurveGain<Curve>(std::sqrt(env));
     }
     s.gain[i] = heldGain;
-    meterOut = meter.tick(heldGain);
+    meterOut = meter.tickSecondOrder(heldGain);
   }
   lastEnvelope = heldEnvelope;
   lastGain = heldGain;

@@ -1,7 +1,6 @@
 // Per-sample shaping functions of the mastering kernel.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -46,13 +45,15 @@ inline double valveShape(double w, double drive, double output) {
 }
 
 // Low-pass speed factor from the fast and slow envelopes: a rising level speeds
-// the attack and release filters up when automatic timing is on.
-template <bool AutoTimes>
-inline double programDependentCutoff(double fast, double slow) {
+// the attack and release filters up when automatic timing is on. T is double or
+// a vector of doubles; every lane computes what the scalar form does.
+template <bool AutoTimes, typename T>
+inline T programDependentCutoff(T fast, T slow) {
   if constexpr (AutoTimes) {
-    const double r = std::max(fast, 1e-6) * 0.2 / std::max(slow, 1e-6);
+    const T floor = T{} + 1e-6;
+    const T r = (fast < floor ? floor : fast) * 0.2 / (slow < floor ? floor : slow);
     return (r * 4 / (r + 1) + 0.1) * 0.7;
   } else {
-    return 1.0 * 0.7;
+    return T{} + 1.0 * 0.7;
   }
 }

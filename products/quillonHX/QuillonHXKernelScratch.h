@@ -15,7 +15,8 @@ struct QuillonHXKernelScratch {
   double power[kQuillonHXChunkFrames] = {};  // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
-  double speed[kQuillonHXChunkFrames] = {};  // program-dependent cutoff factor g
+  double attackCutoff[kQuillonHXChunkFrames] = {};  // g / attack time
+  double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up

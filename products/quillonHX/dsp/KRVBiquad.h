@@ -34,6 +34,10 @@ class KRVBiquad {
   double tick(double x);
   // Four steps with the same input; used while a detector envelope rises.
   double tick4(double x);
+  // The same steps without the type test, for callers whose filter is a
+  // second-order design (high-pass, low-pass, ...) for its whole life.
+  double tickSecondOrder(double x);
+  double tick4SecondOrder(double x);
 
   double sampleRate;
   KRVBiquadType type;
@@ -96,6 +100,16 @@ inline void KRVBiquad::copyStateFrom(const KRVBiquad& other) {
 inline double KRVBiquad::tick(double x) {
   if (!isSecondOrder()) [[unlikely]]
     return stepOther(x);
+  return tickSecondOrder(x);
+}
+
+inline double KRVBiquad::tick4(double x) {
+  if (!isSecondOrder()) [[unlikely]]
+    return stepOther(x);
+  return tick4SecondOrder(x);
+}
+
+[[gnu::always_inline]] inline double KRVBiquad::tickSecondOrder(double x) {
   const double y = krvFlushTiny(((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2);
   x0 = x;
   x2 = x1;
@@ -106,9 +120,7 @@ inline double KRVBiquad::tick(double x) {
   return y;
 }
 
-inline double KRVBiquad::tick4(double x) {
-  if (!isSecondOrder()) [[unlikely]]
-    return stepOther(x);
+[[gnu::always_inline]] inline double KRVBiquad::tick4SecondOrder(double x) {
   const double o = denormalOffset;
   const double s1 = krvFlushTiny(((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2) + o;
   const double s2 = krvFlushTiny(((b0 * x + b1 * x) + b2 * x1) - a1 * s1 - a2 * y1) + o;
