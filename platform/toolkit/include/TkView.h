@@ -21,7 +21,7 @@ class View : public ReferenceCounted {
   explicit View(const Rect& size);
   ~View() override;
 
-  // Geometry; the mouseable area follows the size unless set on its own.
+  // Geometry; setViewSize also makes the rectangle the mouseable area.
   virtual void setViewSize(const Rect& rect, bool invalidate = true);
   const Rect& getViewSize() const { return size; }
   virtual void setMouseableArea(const Rect& rect) { mouseableArea = rect; }

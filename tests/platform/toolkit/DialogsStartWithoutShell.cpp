@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,10 +14,10 @@ class FakeProgram {
  public:
   FakeProgram(const std::string& name, const std::string& script) {
     dir = ::testing::TempDir() + "/krvtk_fake_bin";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    mkdir(dir.c_str(), 0755);
     const std::string path = dir + "/" + name;
     std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
-    std::system(("chmod +x '" + path + "'").c_str());
+    chmod(path.c_str(), 0755);
     oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
   }
