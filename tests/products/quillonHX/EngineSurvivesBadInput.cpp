@@ -84,6 +84,25 @@ TEST(BadInput, ParameterValuesWithoutMeaningChangeNothing) {
     EXPECT_TRUE(sameOutput(runWith(with(base, {{slot, 0.3}}), in), reference)) << slot;
 }
 
+// Values far outside 0..1 give step numbers far outside every table; they are
+// saturated, then treated like any other step outside the table.
+TEST(BadInput, HugeValuesSaturateIntoTheirTables) {
+  const Stereo in = program(20000, 16);
+  const Settings base = with(plainWet(), {{1, value::kModeM}, {8, 0.9}});
+  struct Case {
+    int32_t slot;
+    double huge;
+    double sameAs;  // the in-range value it must behave like (NaN: as if never sent)
+  };
+  const Case cases[] = {{7, 1e10, 1.0},  {7, -1e10, 0.0}, {1, 1e10, kNaN},  {1, -1e10, kNaN}, {2, 1e12, kNaN},
+                        {3, -1e12, kNaN}, {10, 1e10, 1.0}, {12, -1e10, 1.0}, {0, 1e10, value::kClear}};
+  for (const Case& c : cases) {
+    const Settings expected = std::isnan(c.sameAs) ? base : with(base, {{c.slot, c.sameAs}});
+    EXPECT_TRUE(sameOutput(runWith(with(base, {{c.slot, c.huge}}), in), runWith(expected, in)))
+        << c.slot << " " << c.huge;
+  }
+}
+
 TEST(BadInput, ZeroAndNegativeFrameCountsOnlyPrepareTheBlock) {
   auto engine = makeEngine({});
   float sample = 0.25f;
