@@ -40,7 +40,9 @@ std::unique_ptr<KRVHostPlugin> KRVHostPlugin::load(const std::string& path, std:
     if (error) *error = "cannot find plug-in library " + library;
     return nullptr;
   }
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Kept mapped after dlclose: the library's load-time tables live until the
+  // process ends, as they would in a host that never unloads it.
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     if (error) *error = std::string("cannot load ") + library + ": " + dlerror();
     return nullptr;

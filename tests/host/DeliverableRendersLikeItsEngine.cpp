@@ -59,7 +59,9 @@ TEST(DeliverableRendersLikeItsEngine, StereoAndMonoOutputIsBitIdenticalToTheEngi
     std::string error;
     auto session = KRVHostSession::open(hxBundle(), c.mono, &error);
     ASSERT_NE(session, nullptr) << error;
-    if (c.preset >= 0) ASSERT_TRUE(session->selectPreset(c.preset, &error)) << error;
+    if (c.preset >= 0) {
+      ASSERT_TRUE(session->selectPreset(c.preset, &error)) << error;
+    }
     const KRVHostAudio input = krvHostFitChannels(signal, c.mono ? 1 : 2);
     KRVHostRenderStats stats;
     const KRVHostAudio hosted = session->render(input, c.block, {}, &stats);
