@@ -87,8 +87,11 @@ TEST_F(ControllerWrapperRoutesValues, EditorPushesOfOtherIndicesGoToTheEngineQue
   EXPECT_EQ(editor.pushed[2].index, kQueued);
   EXPECT_EQ(w->pending[kQueued], 0.6);
   EXPECT_EQ(w->values[kQueued], 0.6);
-  for (int32_t i = kKRVHostParameterCount; i < kKRVParameterCount; ++i)
-    if (i != kQueued) EXPECT_EQ(w->pending[i], -1.0) << i;
+  for (int32_t i = kKRVHostParameterCount; i < kKRVParameterCount; ++i) {
+    if (i != kQueued) {
+      EXPECT_EQ(w->pending[i], -1.0) << i;
+    }
+  }
 }
 
 TEST_F(ControllerWrapperRoutesValues, AnEditorBatchWithoutExpectedEchoesClosesAtItsEnd) {
