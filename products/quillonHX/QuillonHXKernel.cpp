@@ -1,12 +1,17 @@
-// The per-sample compressor of QuillonHXEffect. Each block is cut into chunks;
-// a chunk runs in three passes so that only the envelope is serial work:
-//   detect:  smoothing, noise, drive, side-chain filter, detector power, speed
-//   follow:  attack/release envelope, ratio curve, meter smoother
+// The per-sample compressor of QuillonHXEffect. Each block is cut into chunks
+// that run in passes, each doing for the whole chunk what the per-sample order
+// would do, so the output is the same bits while only the envelope stays serial:
+//   detect:  smoothing, noise, drive, side-chain filter, power, fast/slow envelopes
+//   speed:   program-dependent cutoffs and output scale, element-wise
+//   follow:  attack/release envelope
+//   gain:    ratio curve and meter smoother
 //   write:   gain, valve, output scaling and the stereo-mode matrix
-// Mode, curve and valve are fixed per block, so each pass is a specialised loop.
-// Every filter here is a high-pass or low-pass design, stepped without type tests.
+// Mode, curve, valve and automatic timing are fixed per block, so each pass is a
+// specialised loop. Every filter here is a high-pass or low-pass design, stepped
+// without type tests.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "QuillonHXEffect.h"
 #include "QuillonHXKernelCurves.h"

@@ -8,6 +8,11 @@
 constexpr int32_t kQuillonHXChunkFrames = 64;
 
 struct QuillonHXKernelScratch {
+  // Drive leftovers are divided by, so they start at 1 rather than 0.
+  QuillonHXKernelScratch() {
+    for (double& d : drive) d = 1.0;
+  }
+
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
   double drivenA[kQuillonHXChunkFrames] = {};  // xa, xb: driven input with noise
