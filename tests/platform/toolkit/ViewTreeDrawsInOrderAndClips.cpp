@@ -118,3 +118,28 @@ TEST_F(ViewTree, BackBufferIsWrittenAsPng) {
   EXPECT_EQ(check.getPixelWidth(), 200);
   EXPECT_EQ(check.getPixelHeight(), 100);
 }
+
+TEST_F(ViewTree, BackgroundBitmapIsDrawnAtItsLogicalSizeAndHeld) {
+  auto* image = new Bitmap();
+  image->setEmptyImage(40, 40);  // 20 x 20 logical
+  PixelAccess* p = PixelAccess::create(image);
+  do p->setColor(kGreen);
+  while (p->next());
+  p->forget();
+  auto* box = new ViewContainer({0, 0, 100, 100});
+  box->setBackground(image);
+  image->forget();  // the container holds its own reference
+  frame->addView(box);
+  EXPECT_EQ(pixel(19, 19), kGreen);
+  EXPECT_EQ(pixel(21, 21), kBlack);
+  box->setBackground(nullptr);
+  EXPECT_EQ(pixel(10, 10), kBlack);
+}
+
+TEST_F(ViewTree, ResizedFrameRepaintsItsNewArea) {
+  frame->addView(new ColorView({0, 0, 400, 400}, kRed));
+  ASSERT_TRUE(frame->setSize(300, 150));
+  EXPECT_EQ(frame->getBackBuffer()->getPixelWidth(), 300);
+  EXPECT_EQ(pixel(290, 140), kRed);
+  EXPECT_FALSE(frame->setSize(0, 10));
+}
