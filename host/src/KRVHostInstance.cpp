@@ -4,11 +4,11 @@
 #include <cstring>
 
 KRVHostInstance::KRVHostInstance(const KRVHostEffect& effect, const KRVHostComponent& component)
-    : controller(mContext, mLock),
-      privateAccess(mContext),
-      mEffect(effect),
+    : mEffect(effect),
       mComponent(component),
-      mContext(component, &transport) {}
+      mContext(component, &transport),
+      controller(mContext, mLock),
+      privateAccess(mContext) {}
 
 KRVHostInstance::~KRVHostInstance() {
   // The plug-in's objects go first; the private data they built in goes last.
@@ -151,4 +151,25 @@ AAX_Result KRVHostInstance::restoreChunk(AAX_CTypeID id, const std::vector<uint8
   std::snprintf(chunk->fName, sizeof chunk->fName, "%s", krvHostFourCC(id).c_str());
   if (!data.empty()) std::memcpy(chunk->fData, data.data(), data.size());
   return automation.withSource(AAX_eUpdateSource_Chunk, [&] { return mParameters->SetChunk(id, chunk); });
+}
+
+AAX_Result KRVHostInstance::saveState(Chunks* chunks) {
+  int32_t count = 0;
+  AAX_Result result = mParameters->GetNumberOfChunks(&count);
+  for (int32_t i = 0; result == AAX_SUCCESS && i < count; ++i) {
+    AAX_CTypeID id = 0;
+    result = mParameters->GetChunkIDFromIndex(i, &id);
+    std::vector<uint8_t> data;
+    if (result == AAX_SUCCESS) result = saveChunk(id, &data);
+    if (result == AAX_SUCCESS) chunks->emplace_back(id, std::move(data));
+  }
+  return result;
+}
+
+AAX_Result KRVHostInstance::restoreState(const Chunks& chunks) {
+  for (const auto& [id, data] : chunks) {
+    const AAX_Result result = restoreChunk(id, data);
+    if (result != AAX_SUCCESS) return result;
+  }
+  return AAX_SUCCESS;
 }

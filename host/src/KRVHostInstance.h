@@ -56,17 +56,25 @@ class KRVHostInstance {
 
   AAX_Result saveChunk(AAX_CTypeID id, std::vector<uint8_t>* data);
   AAX_Result restoreChunk(AAX_CTypeID id, const std::vector<uint8_t>& data);
+  // Every chunk the instance keeps, in its index order; restored in the order given.
+  using Chunks = std::vector<std::pair<AAX_CTypeID, std::vector<uint8_t>>>;
+  AAX_Result saveState(Chunks* chunks);
+  AAX_Result restoreState(const Chunks& chunks);
 
   KRVHostTransport transport;
-  KRVHostAutomation automation;
-  KRVHostController controller;
-  KRVHostPrivateDataAccess privateAccess;
 
  private:
   const KRVHostEffect& mEffect;
   const KRVHostComponent& mComponent;
   mutable std::recursive_mutex mLock;
   KRVHostContext mContext;
+
+ public:
+  KRVHostAutomation automation;
+  KRVHostController controller;
+  KRVHostPrivateDataAccess privateAccess;
+
+ private:
   AAX_IEffectParameters* mParameters = nullptr;
   AAX_IEffectDirectData* mDirectData = nullptr;
   AAX_IEffectGUI* mGui = nullptr;

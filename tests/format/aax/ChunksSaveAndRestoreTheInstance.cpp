@@ -84,3 +84,20 @@ TEST_F(ChunksSaveAndRestoreTheInstance, TheControlsChunkCarriesEveryPublishedVal
   controls.resize(controls.size() - 3);
   EXPECT_EQ(target->restoreChunk(AAX_FourCC("elck"), controls), AAX_ERROR_INCORRECT_CHUNK_SIZE);
 }
+
+TEST_F(ChunksSaveAndRestoreTheInstance, BothChunksRestoreInEitherOrder) {
+  auto source = makeInstance();
+  source->automate("MasterBypassID", 1.0);
+  for (int32_t i = 0; i < 6; ++i) source->edit(gParameterIds[i], 0.9 - 0.1 * i);
+  KRVHostInstance::Chunks chunks;
+  ASSERT_EQ(source->saveState(&chunks), AAX_SUCCESS);
+  ASSERT_EQ(chunks.size(), 2u);
+  for (bool reversed : {false, true}) {
+    KRVHostInstance::Chunks order = chunks;
+    if (reversed) std::swap(order[0], order[1]);
+    auto target = makeInstance();
+    ASSERT_EQ(target->restoreState(order), AAX_SUCCESS);
+    for (const std::string& id : source->parameterIds())
+      EXPECT_FLOAT_EQ(float(target->value(id)), float(source->value(id))) << id << (reversed ? " reversed" : "");
+  }
+}
