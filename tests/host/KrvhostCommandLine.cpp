@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,7 +17,8 @@ struct ToolRun {
 };
 
 ToolRun runTool(const std::string& arguments) {
-  const std::string errPath = ::testing::TempDir() + "krvhost-stderr.txt";
+  // Per process: CTest runs the cases of this file side by side.
+  const std::string errPath = ::testing::TempDir() + "krvhost-stderr-" + std::to_string(getpid()) + ".txt";
   const std::string command = "\"" + krvhostTool() + "\" " + arguments + " 2>\"" + errPath + "\"";
   ToolRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -61,7 +62,7 @@ TEST(StateTravelsBetweenInstances, TheAllChunkIs1905BytesAndRestoresEveryStoredV
 }
 
 TEST(StateTravelsBetweenInstances, AStateSavedByOneProcessRestoresInAnother) {
-  const std::string chunk = ::testing::TempDir() + "krv-state.chunk";
+  const std::string chunk = ::testing::TempDir() + "krv-state-" + std::to_string(getpid()) + ".chunk";
   std::string out;
   ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(chunk) + " --preset 6 --param 2=0.75 --param 9=0.4", &out), 0);
   std::ifstream file(chunk, std::ios::binary | std::ios::ate);
@@ -76,7 +77,7 @@ TEST(StateTravelsBetweenInstances, AStateSavedByOneProcessRestoresInAnother) {
 
   // The preset's other values came along: a fresh process without the state differs.
   std::string fresh;
-  const std::string blank = ::testing::TempDir() + "krv-blank.chunk";
+  const std::string blank = ::testing::TempDir() + "krv-blank-" + std::to_string(getpid()) + ".chunk";
   ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
   ASSERT_EQ(runTool("state load " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
   EXPECT_NE(slotLines(fresh), values);
