@@ -11,9 +11,10 @@
 
 namespace krvtk {
 
+// Never destroyed: timers released by static destructors still find it.
 RunLoop& RunLoop::get() {
-  static RunLoop loop;
-  return loop;
+  static RunLoop* loop = new RunLoop();
+  return *loop;
 }
 
 RunLoop::RunLoop() : clock(&steady) {}

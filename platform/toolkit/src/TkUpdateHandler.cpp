@@ -6,9 +6,10 @@
 
 namespace krvtk {
 
+// Never destroyed: objects released by static destructors still find it.
 UpdateHandler& UpdateHandler::instance() {
-  static UpdateHandler handler;
-  return handler;
+  static UpdateHandler* handler = new UpdateHandler();
+  return *handler;
 }
 
 void UpdateHandler::deferUpdate(Updatable* object, int32_t message) {

@@ -1,5 +1,6 @@
 #include "X11Connection.h"
 
+#include <cairo.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
@@ -11,7 +12,6 @@ namespace krvtk {
 
 namespace {
 X11Connection* gConnection = nullptr;
-bool gTried = false;
 }  // namespace
 
 X11Connection* X11Connection::existing() { return gConnection; }
@@ -27,7 +27,6 @@ X11Connection* X11Connection::get() {
     return nullptr;
   }
   gConnection = new X11Connection(c, screenNumber);
-  gTried = true;
   return gConnection;
 }
 
@@ -46,7 +45,16 @@ X11Connection::X11Connection(xcb_connection_t* c, int screenNumber) : conn(c) {
   setUpKeyboard();
 }
 
+void X11Connection::keepDevice(cairo_device_t* device) {
+  if (cairoDevice || !device) return;
+  cairoDevice = cairo_device_reference(device);
+}
+
 X11Connection::~X11Connection() {
+  if (cairoDevice) {
+    cairo_device_finish(cairoDevice);
+    cairo_device_destroy(cairoDevice);
+  }
   if (xkbState) xkb_state_unref(xkbState);
   if (xkbKeymap) xkb_keymap_unref(xkbKeymap);
   if (xkbContext) xkb_context_unref(xkbContext);
@@ -91,11 +99,20 @@ uint32_t eventWindow(const xcb_generic_event_t* e) {
 }  // namespace
 
 void X11Connection::dispatchPending() {
+  dispatching = true;
   while (xcb_generic_event_t* e = xcb_poll_for_event(conn)) {
     auto it = windows.find(eventWindow(e));
     if (it != windows.end()) it->second->handle(e);
     std::free(e);
   }
+  dispatching = false;
+  closeIfUnused();
+}
+
+void X11Connection::closeIfUnused() {
+  if (!gConnection || gConnection->dispatching || !gConnection->windows.empty()) return;
+  delete gConnection;
+  gConnection = nullptr;
 }
 
 }  // namespace krvtk

@@ -1,6 +1,7 @@
 #pragma once
 // The process's one connection to the X server, opened when the first window
 // needs it; routes its events to the windows.
+#include <cairo.h>
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -28,6 +29,10 @@ class X11Connection {
   void add(uint32_t window, X11Window* w) { windows[window] = w; }
   void remove(uint32_t window) { windows.erase(window); }
   void dispatchPending();
+  // Disconnects once no window is left (not while events are being handled).
+  static void closeIfUnused();
+  // The drawing library's device for this connection, finished before disconnecting.
+  void keepDevice(cairo_device_t* device);
 
  private:
   X11Connection(xcb_connection_t* c, int screenNumber);
@@ -44,6 +49,8 @@ class X11Connection {
   xcb_atom_t wmProtocols = 0;
   xcb_atom_t wmDelete = 0;
   std::map<uint32_t, X11Window*> windows;
+  bool dispatching = false;
+  cairo_device_t* cairoDevice = nullptr;
 };
 
 }  // namespace krvtk

@@ -94,17 +94,19 @@ X11Window* X11Window::create(Frame* frame, uintptr_t parent, uint32_t width, uin
 
 X11Window::X11Window(Frame* f, xcb_connection_t* c, uint32_t w, uint32_t width, uint32_t height)
     : frame(f), conn(c), window(w) {
-  surface = cairo_xcb_surface_create(c, w, X11Connection::get()->visual(), static_cast<int>(width),
+  surface = cairo_xcb_surface_create(c, w, X11Connection::existing()->visual(), static_cast<int>(width),
                                      static_cast<int>(height));
-  X11Connection::get()->add(window, this);
+  X11Connection::existing()->add(window, this);
+  X11Connection::existing()->keepDevice(cairo_surface_get_device(surface));
 }
 
 X11Window::~X11Window() {
-  X11Connection::get()->remove(window);
+  X11Connection::existing()->remove(window);
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
   xcb_destroy_window(conn, window);
   xcb_flush(conn);
+  X11Connection::closeIfUnused();
 }
 
 void X11Window::resize(uint32_t width, uint32_t height) {
@@ -141,7 +143,7 @@ void X11Window::takeKeyboardFocus() {
 }
 
 void X11Window::handleKey(const xcb_key_press_event_t* e) {
-  xkb_state* state = X11Connection::get()->keyboard();
+  xkb_state* state = X11Connection::existing()->keyboard();
   if (!state) return;
   xkb_state_update_mask(state, e->state & 0xFF, 0, 0, 0, 0, (e->state >> 13) & 3);
   const xkb_keysym_t sym = xkb_state_key_get_one_sym(state, e->detail);

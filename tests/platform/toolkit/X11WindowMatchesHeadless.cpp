@@ -158,6 +158,11 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
 
   twin->close();
   frame->close();
+  // The last window closed the connection; a new window makes a new one.
+  auto* again = new Frame({0, 0, 30, 30});
+  EXPECT_TRUE(again->open(nullptr));
+  RunLoop::get().runFor(50);
+  again->close();
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
 }
