@@ -38,8 +38,15 @@ void buildIds() {
   }
 }
 
+// Built at load, freed when the library is unloaded.
 struct TableInitialiser {
   TableInitialiser() { krvBuildParameterTables(); }
+  ~TableInitialiser() {
+    for (char*& id : gParameterIds) {
+      std::free(id);
+      id = nullptr;
+    }
+  }
 };
 const TableInitialiser gTableInitialiser;
 
