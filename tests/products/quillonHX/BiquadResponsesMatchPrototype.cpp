@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "KRVBiquad.h"
 
@@ -211,6 +214,32 @@ TEST(BiquadSteps, ClearStateKeepsCoefficients) {
   filter.clearState();
   EXPECT_EQ(filter.x0 + filter.x1 + filter.x2 + filter.y0 + filter.y1 + filter.y2, 0.0);
   EXPECT_EQ(filter.b0, b0);
+}
+
+}  // namespace
+
+namespace {
+
+// The steps skip the flush where it cannot change a bit; check that claim around
+// the threshold, at powers of two (where the spacing halves) and far from it.
+TEST(BiquadSteps, FlushShortcutIsExact) {
+  std::vector<double> values = {0.0, -0.0, 1e-300, 1e-26, 1e-25, 1.5e-25, 1e-20, 1e-12, 0.5, 1.0, 3e5, 1e300};
+  for (int e = -40; e <= -20; ++e) {
+    const double p = std::ldexp(1.0, e);
+    for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1.0), p * 1.5}) values.push_back(v);
+  }
+  uint64_t state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    values.push_back(std::ldexp(double(state >> 11) / double(1ull << 53), -int(state % 60) - 10));
+  }
+  for (const double v : values) {
+    for (const double y : {v, -v}) {
+      const double plain = (y + 1e-25) - 1e-25;
+      const double shortcut = krvFlushTiny(y);
+      EXPECT_EQ(std::memcmp(&plain, &shortcut, sizeof plain), 0) << y;
+    }
+  }
 }
 
 }  // namespace
