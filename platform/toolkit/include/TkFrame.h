@@ -104,6 +104,8 @@ class Frame : public ViewContainer {
   // The press lost its capture (grab broken, window hidden): the captured
   // view still gets a release.
   void platformCaptureLost();
+  // The window lost the keyboard: typing in the focus view ends.
+  void platformFocusLost();
   // Copies the back buffer to the window for an exposed rectangle.
   void platformExpose(const Rect& windowRect);
 

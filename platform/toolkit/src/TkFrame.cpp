@@ -454,6 +454,13 @@ void Frame::platformCaptureLost() {
   heldButtons = 0;
 }
 
+void Frame::platformFocusLost() {
+  remember();
+  setFocusView(nullptr);
+  updateNow();
+  forget();
+}
+
 void Frame::platformExpose(const Rect& windowRect) {
   updateNow();
   if (window) window->present(backBuffer, windowRect.intersect(size));

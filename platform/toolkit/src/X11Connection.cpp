@@ -92,6 +92,8 @@ uint32_t eventWindow(const xcb_generic_event_t* e) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE: return reinterpret_cast<const xcb_key_press_event_t*>(e)->event;
     case XCB_UNMAP_NOTIFY: return reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: return reinterpret_cast<const xcb_focus_out_event_t*>(e)->event;
     case XCB_CLIENT_MESSAGE: return reinterpret_cast<const xcb_client_message_event_t*>(e)->window;
     default: return 0;
   }

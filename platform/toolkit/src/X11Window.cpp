@@ -73,7 +73,7 @@ X11Window* X11Window::create(Frame* frame, uintptr_t parent, uint32_t width, uin
   const uint32_t events = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                           XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
                           XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
-                          XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                          XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
   const uint32_t values[] = {x->screen()->black_pixel, events};
   const uint32_t parentWindow = parent ? static_cast<uint32_t>(parent) : x->screen()->root;
   xcb_void_cookie_t cookie = xcb_create_window_checked(
@@ -193,7 +193,19 @@ void X11Window::handle(xcb_generic_event_t* event) {
       break;
     }
     case XCB_KEY_PRESS: handleKey(reinterpret_cast<xcb_key_press_event_t*>(event)); break;
-    case XCB_UNMAP_NOTIFY: frame->platformCaptureLost(); break;
+    case XCB_FOCUS_OUT: {
+      auto* e = reinterpret_cast<xcb_focus_out_event_t*>(event);
+      // Keyboard grabs (window switching) come and go, and focus that only
+      // followed the pointer was never ours; a real move of the focus ends typing.
+      const bool moved = e->detail == XCB_NOTIFY_DETAIL_ANCESTOR || e->detail == XCB_NOTIFY_DETAIL_VIRTUAL ||
+                         e->detail == XCB_NOTIFY_DETAIL_NONLINEAR || e->detail == XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL;
+      if (e->mode == XCB_NOTIFY_MODE_NORMAL && moved) frame->platformFocusLost();
+      break;
+    }
+    case XCB_UNMAP_NOTIFY:
+      frame->platformCaptureLost();
+      frame->platformFocusLost();
+      break;
     default: break;
   }
 }

@@ -3,6 +3,7 @@
 // headless rendering of the same frame.
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,13 +30,30 @@ bool onPath(const char* program) {
   return false;
 }
 
+// Output goes to /dev/null, so a helper never holds the test's output open.
 pid_t spawn(std::vector<std::string> argv) {
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 ? pid : -1;
+  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
 }
+
+// Stops the server however the test ends.
+struct ServerGuard {
+  pid_t pid;
+  ~ServerGuard() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+};
 
 int runToEnd(const std::vector<std::string>& argv) {
   const pid_t pid = spawn(argv);
@@ -81,8 +99,8 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   while (exists("/tmp/.X11-unix/X" + std::to_string(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock"))
     ++display;
   const std::string name = ":" + std::to_string(display);
-  const pid_t server = spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-  ASSERT_GT(server, 0);
+  const ServerGuard server{spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"})};
+  ASSERT_GT(server.pid, 0);
   for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) usleep(50 * 1000);
   ASSERT_TRUE(exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
   usleep(200 * 1000);
@@ -111,6 +129,19 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   RunLoop::get().runFor(300);
   EXPECT_FALSE(panel.field->isTyping());
   EXPECT_EQ(listener.texts, (std::vector<std::string>{"42"}));
+
+  // Typing again, then the keyboard goes to another window: the field ends.
+  auto* other = new Frame({0, 0, 40, 40});
+  ASSERT_TRUE(other->open(nullptr));
+  RunLoop::get().runFor(100);
+  ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "100", "45", "click", "1"}), 0);
+  RunLoop::get().runFor(200);
+  ASSERT_TRUE(panel.field->isTyping());
+  ASSERT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", std::to_string(other->getWindowId())}), 0);
+  RunLoop::get().runFor(200);
+  EXPECT_FALSE(panel.field->isTyping());
+  EXPECT_EQ(listener.texts, (std::vector<std::string>{"42", "42"}));
+  other->close();
 
   // Move the pointer off so nothing hovers, then compare with a headless twin.
   runToEnd({"xdotool", "mousemove", "--window", window, "199", "0"});
@@ -163,6 +194,4 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   EXPECT_TRUE(again->open(nullptr));
   RunLoop::get().runFor(50);
   again->close();
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
 }
