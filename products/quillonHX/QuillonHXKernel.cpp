@@ -267,29 +267,49 @@ void QuillonHXEffect::gainChunk(int32_t count) {
   *meterFilter = meter;
 }
 
+namespace {
+
+// The valve on a chunk: positive and negative samples are gathered first so each
+// curve runs as a tight loop of one function, free of sign mispredictions.
+void shapeValveChunk(double* w, int32_t count, double drive, double output) {
+  int32_t positive[kQuillonHXChunkFrames], negative[kQuillonHXChunkFrames];
+  int32_t positives = 0, negatives = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const bool up = w[i] >= 0;  // NaN takes the negative branch, as in valveShape
+    positive[positives] = i;
+    negative[negatives] = i;
+    positives += up;
+    negatives += !up;
+  }
+  for (int32_t k = 0; k < positives; ++k) w[positive[k]] = valveShapePositive(w[positive[k]], drive, output);
+  for (int32_t k = 0; k < negatives; ++k) w[negative[k]] = valveShapeNegative(w[negative[k]], drive, output);
+}
+
+}  // namespace
+
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
-  const QuillonHXKernelScratch& s = scratch;
+  QuillonHXKernelScratch& s = scratch;
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
-  const double drive = block.valveDrive;
-  const double output = block.valveOutput;
+  constexpr bool usesA = Mode != kModeR;
+  constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
   for (int32_t i = 0; i < count; ++i) {
-    const double gain = s.gain[i];
+    s.shapedA[i] = s.gain[i] * s.drivenA[i];
+    s.shapedB[i] = s.gain[i] * s.drivenB[i];
+  }
+  if constexpr (Valve && usesA) shapeValveChunk(s.shapedA, count, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesB) shapeValveChunk(s.shapedB, count, block.valveDrive, block.valveOutput);
+
+  for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];
     const double d = s.dry[i];
     const double t = s.wet[i];
     const double L = s.left[i];
     const double R = s.right[i];
-    double wa = gain * s.drivenA[i];
-    double wb = gain * s.drivenB[i];
-    if constexpr (Valve) {
-      if constexpr (Mode != kModeR) wa = valveShape(wa, drive, output);
-      if constexpr (Mode == kModeOO || Mode == kModeR) wb = valveShape(wb, drive, output);
-    }
-    wb = wb * c;
-    wa = c * wa;
+    const double wb = s.shapedB[i] * c;
+    const double wa = c * s.shapedA[i];
 
     if constexpr (Mode == kModeM) {
       const double M = R + L, S = L - R;

@@ -39,9 +39,14 @@ inline double ratioCurveGain(double E) {
 
 // Valve saturation: arctangent for positive, hyperbolic tangent for negative
 // samples; unity small-signal gain whenever drive x output = 1.
-inline double valveShape(double w, double drive, double output) {
-  if (w >= 0) return std::atan(w * drive) * output;
+inline double valveShapePositive(double w, double drive, double output) { return std::atan(w * drive) * output; }
+
+inline double valveShapeNegative(double w, double drive, double output) {
   return (-std::tanh((-drive) * w * 0.64)) * output / 0.64;
+}
+
+inline double valveShape(double w, double drive, double output) {
+  return w >= 0 ? valveShapePositive(w, drive, output) : valveShapeNegative(w, drive, output);
 }
 
 // Low-pass speed factor from the fast and slow envelopes: a rising level speeds

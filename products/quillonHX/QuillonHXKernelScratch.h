@@ -29,4 +29,6 @@ struct QuillonHXKernelScratch {
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
+  double shapedA[kQuillonHXChunkFrames] = {};  // wa, wb: gain x driven input, then the valve
+  double shapedB[kQuillonHXChunkFrames] = {};
 };
