@@ -94,8 +94,5 @@ class QuillonHXEffect : public KRVBaseAudioProcessor {
   // unchanged cutoff skips the trigonometry; NaN after any other design.
   double attackRetunedFor = 0.0;
   double releaseRetunedFor = 0.0;
-  // Last envelope and its gain: a held envelope (the floor, a steady tone) skips the curve.
-  double lastEnvelope = -1.0;
-  double lastGain = 1.0;
   QuillonHXKernelScratch scratch;
 };

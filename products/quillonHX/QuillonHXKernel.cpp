@@ -10,19 +10,16 @@
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
 // without type tests.
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "QuillonHXEffect.h"
+#include "QuillonHXKernelBiquadPair.h"
 #include "QuillonHXKernelCurves.h"
+#include "QuillonHXKernelLanes.h"
 
 namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
-
-inline double smoothToward(double target, double current) {
-  return ((target - current) * 0.001 + current + 1e-16) - 1e-16;
-}
 
 // A sample that is not finite counts as silence, so it never reaches a filter.
 template <typename Sample>
@@ -31,16 +28,10 @@ inline double cleanSample(Sample x) {
   return std::isfinite(d) ? d : 0.0;
 }
 
-// Two doubles per operation; plain IEEE arithmetic lane by lane.
-using Double2 = double __attribute__((vector_size(16)));
-
-inline Double2 load2(const double* p) {
-  Double2 v;
-  std::memcpy(&v, p, sizeof(v));
-  return v;
-}
-
-inline void store2(double* p, Double2 v) { std::memcpy(p, &v, sizeof(v)); }
+using Double2 = QuillonHXDouble2;
+using Mask2 = QuillonHXMask2;
+constexpr auto load2 = quillonHXLoad2;
+constexpr auto store2 = quillonHXStore2;
 
 template <typename F>
 void withMode(int32_t mode, F&& f) {
@@ -95,7 +86,6 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
     filter->frequency = scHpfFrequency;
     filter->computeCoefficients();
   }
-  lastEnvelope = -1.0;  // the curve may have changed
   return block;
 }
 
@@ -117,30 +107,32 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   }
 }
 
-// The serial part of the detector: smoothers, noise, side-chain and envelope filters.
+// The serial part of the detector: smoothers, noise, side-chain and envelope
+// filters. Paired values share a vector: (drive, make-up), (dry, wet), the two
+// side-chain filters and the fast and slow envelope filters.
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  KRVBiquad highPassA = *sidechainHighPass[0];
-  KRVBiquad highPassB = *sidechainHighPass[1];
-  KRVBiquad fastFilter = *fastEnvelopeFilter;
-  KRVBiquad slowFilter = *slowEnvelopeFilter;
+  QuillonHXKernelBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
+  QuillonHXKernelBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
   KRVNoiseState n = noise;
-  double drive = driveSmoothed, makeup = makeupSmoothed, dry = drySmoothed, wet = wetSmoothed;
+  const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
+  // A level switched off is stored as 0 every sample.
+  const Mask2 levelsOn{dryOn != 0 ? -1 : 0, wetOn != 0 ? -1 : 0};
+  const Double2 zero{0.0, 0.0};
+  Double2 gains{driveSmoothed, makeupSmoothed}, levels{drySmoothed, wetSmoothed};
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
 
   for (int32_t i = 0; i < count; ++i) {
-    drive = smoothToward(driveTarget, drive);
-    makeup = smoothToward(makeupTarget, makeup);
-    dry = smoothToward(dryTarget, dry);
-    wet = smoothToward(wetTarget, wet);
-    if (dryOn == 0) dry = 0;
-    if (wetOn == 0) wet = 0;
+    gains = ((gainTargets - gains) * 0.001 + gains + 1e-16) - 1e-16;
+    levels = ((levelTargets - levels) * 0.001 + levels + 1e-16) - 1e-16;
+    levels = levelsOn ? levels : zero;
+    const double drive = gains[0];
     s.drive[i] = drive;
-    s.makeup[i] = makeup;
-    s.dry[i] = dry;
-    s.wet[i] = wet;
+    s.makeup[i] = gains[1];
+    s.dry[i] = levels[0];
+    s.wet[i] = levels[1];
 
     const double L = cleanSample(inL[i]);
     const double R = cleanSample(inR[i]);
@@ -161,31 +153,27 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     }
     const double noiseA = n.next();
     const double noiseB = n.next();
-    const double xa = noiseA + drive * a;
-    const double xb = noiseB + drive * b;
-    s.drivenA[i] = xa;
-    s.drivenB[i] = xb;
+    const Double2 driven = Double2{noiseA, noiseB} + drive * Double2{a, b};
+    store2(s.drivenAB + 2 * i, driven);
 
-    const double hA = highPassA.tickSecondOrder(xa);
-    const double hB = highPassB.tickSecondOrder(xb);
-    const double p = (hB * hB + hA * hA) * 0.7071;
+    const Double2 h = highPass.tick(driven);
+    const Double2 squares = h * h;
+    const double p = (squares[1] + squares[0]) * 0.7071;
     s.power[i] = p;
-    const double fast = fastFilter.tickSecondOrder(p);
-    const double slow = slowFilter.tickSecondOrder(p);
-    s.fast[i] = std::isnan(fast) ? 0 : fast;
-    s.slow[i] = std::isnan(slow) ? 0 : slow;
+    Double2 fastSlow = envelopes.tick(Double2{p, p});
+    fastSlow = fastSlow == fastSlow ? fastSlow : zero;  // NaN counts as 0
+    s.fast[i] = fastSlow[0];
+    s.slow[i] = fastSlow[1];
   }
 
-  driveSmoothed = drive;
-  inverseDrive = 1 / drive;
-  makeupSmoothed = makeup;
-  drySmoothed = dry;
-  wetSmoothed = wet;
+  driveSmoothed = gains[0];
+  inverseDrive = 1 / gains[0];
+  makeupSmoothed = gains[1];
+  drySmoothed = levels[0];
+  wetSmoothed = levels[1];
   noise = n;
-  *sidechainHighPass[0] = highPassA;
-  *sidechainHighPass[1] = highPassB;
-  *fastEnvelopeFilter = fastFilter;
-  *slowEnvelopeFilter = slowFilter;
+  highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
+  envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
 // Element-wise work, over whole chunks so the loops have a fixed length and vectorise.
@@ -246,23 +234,23 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   *releaseFilter = release;
 }
 
+// The curve over the whole chunk, two lanes at a time apart from its arctangent
+// and hyperbolic tangent; then the meter smoother, which is serial.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
+  double* const level = s.gain;  // holds E until the gain replaces it
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) store2(level + i, quillonHXSqrt2(load2(s.envelope + i)));
+  for (int32_t i = 0; i < count; ++i) {
+    if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(level[i] * 1.2);
+    if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(level[i]);
+  }
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2)
+    store2(s.gain + i, ratioCurveGainFrom<Curve>(load2(level + i), load2(s.curveAtan + i), load2(s.curveTanh + i)));
+
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
-  double heldEnvelope = lastEnvelope, heldGain = lastGain;
-  for (int32_t i = 0; i < count; ++i) {
-    const double env = s.envelope[i];
-    if (env != heldEnvelope) {
-      heldEnvelope = env;
-      heldGain = ratioCurveGain<Curve>(std::sqrt(env));
-    }
-    s.gain[i] = heldGain;
-    meterOut = meter.tickSecondOrder(heldGain);
-  }
-  lastEnvelope = heldEnvelope;
-  lastGain = heldGain;
+  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
   meterValue = meterOut;
   *meterFilter = meter;
 }
@@ -296,8 +284,8 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
   for (int32_t i = 0; i < count; ++i) {
-    s.shapedA[i] = s.gain[i] * s.drivenA[i];
-    s.shapedB[i] = s.gain[i] * s.drivenB[i];
+    s.shapedA[i] = s.gain[i] * s.drivenAB[2 * i];
+    s.shapedB[i] = s.gain[i] * s.drivenAB[2 * i + 1];
   }
   if constexpr (Valve && usesA) shapeValveChunk(s.shapedA, count, block.valveDrive, block.valveOutput);
   if constexpr (Valve && usesB) shapeValveChunk(s.shapedB, count, block.valveDrive, block.valveOutput);

@@ -10,9 +10,15 @@ constexpr int32_t kQuillonHXRatioSteps = 9;
 constexpr double kQuillonHXRatioDrive[kQuillonHXRatioSteps] = {
     22.4, 22.4, 22.4, 5.6568 * 2.8, 8, 5.6568, 4, 2.82, 2.8};
 
-// Gain for the detector level E = sqrt(envelope), one curve per ratio step.
-template <int32_t Step>
-inline double ratioCurveGain(double E) {
+// Which transcendental terms a curve needs: atan(E x 1.2) and tanh(E).
+constexpr bool ratioCurveUsesAtan(int32_t step) { return step >= 4 && step <= 7; }
+constexpr bool ratioCurveUsesTanh(int32_t step) { return step == 7 || step == 8; }
+
+// Gain for the detector level E = sqrt(envelope), one curve per ratio step, from
+// E and its precomputed terms A = atan(E x 1.2) and H = tanh(E). T is double or
+// a vector of doubles.
+template <int32_t Step, typename T>
+inline T ratioCurveGainFrom(T E, T A, T H) {
   if constexpr (Step == 0) {
     return 0.45 / (E * 0.4 + 1) + 0.55;
   } else if constexpr (Step == 1) {
@@ -22,19 +28,25 @@ inline double ratioCurveGain(double E) {
   } else if constexpr (Step == 3) {
     return 0.8 / (E * 0.4 + 1) + 0.2;
   } else if constexpr (Step == 4) {
-    return ((std::atan(E * 1.2) * 0.92 / 1.2 + E * 0.08) * 0.3 + (E * 0.9 / (E * 0.35 + 1) + E * 0.1) * 0.7) / E;
+    return ((A * 0.92 / 1.2 + E * 0.08) * 0.3 + (E * 0.9 / (E * 0.35 + 1) + E * 0.1) * 0.7) / E;
   } else if constexpr (Step == 5) {
-    return ((std::atan(E * 1.2) * 0.95 / 1.2 + E * 0.05) * 0.65 + (E * 0.95 / (E * 0.35 + 1) + E * 0.05) * 0.35) /
-           E;
+    return ((A * 0.95 / 1.2 + E * 0.05) * 0.65 + (E * 0.95 / (E * 0.35 + 1) + E * 0.05) * 0.35) / E;
   } else if constexpr (Step == 6) {
-    return (std::atan(E * 1.2) * 0.97 / 1.2 + E * 0.03) / E;
+    return (A * 0.97 / 1.2 + E * 0.03) / E;
   } else if constexpr (Step == 7) {
-    return ((std::atan(E * 1.2) * 0.982 / 1.2 + E * 0.018) * 0.5 + (std::tanh(E) * 0.982 + E * 0.018) * 0.5) / E;
+    return ((A * 0.982 / 1.2 + E * 0.018) * 0.5 + (H * 0.982 + E * 0.018) * 0.5) / E;
   } else if constexpr (Step == 8) {
-    return (std::tanh(E) * 0.99 + E * 0.01) / E;
+    return (H * 0.99 + E * 0.01) / E;
   } else {
-    return 1.0;
+    return E * 0 + 1.0;
   }
+}
+
+template <int32_t Step>
+inline double ratioCurveGain(double E) {
+  const double A = ratioCurveUsesAtan(Step) ? std::atan(E * 1.2) : 0.0;
+  const double H = ratioCurveUsesTanh(Step) ? std::tanh(E) : 0.0;
+  return ratioCurveGainFrom<Step>(E, A, H);
 }
 
 // Valve saturation: arctangent for positive, hyperbolic tangent for negative

@@ -8,15 +8,15 @@
 constexpr int32_t kQuillonHXChunkFrames = 64;
 
 struct QuillonHXKernelScratch {
-  // Drive leftovers are divided by, so they start at 1 rather than 0.
+  // Drive and envelope leftovers are divided by, so they start at 1 rather than 0.
   QuillonHXKernelScratch() {
     for (double& d : drive) d = 1.0;
+    for (double& e : envelope) e = 1.0;
   }
 
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
-  double drivenA[kQuillonHXChunkFrames] = {};  // xa, xb: driven input with noise
-  double drivenB[kQuillonHXChunkFrames] = {};
+  double drivenAB[2 * kQuillonHXChunkFrames] = {};  // xa, xb interleaved: driven input with noise
   double power[kQuillonHXChunkFrames] = {};  // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
@@ -28,6 +28,8 @@ struct QuillonHXKernelScratch {
   double dry[kQuillonHXChunkFrames] = {};
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
+  double curveAtan[kQuillonHXChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
+  double curveTanh[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
   double shapedA[kQuillonHXChunkFrames] = {};  // wa, wb: gain x driven input, then the valve
   double shapedB[kQuillonHXChunkFrames] = {};
