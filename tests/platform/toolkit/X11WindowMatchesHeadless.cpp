@@ -62,6 +62,16 @@ int runToEnd(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Pumps the loop until the condition holds; a busy machine may take a while.
+template <typename Condition>
+bool pumpUntil(Condition condition, int maxMs = 5000) {
+  for (int waited = 0; waited < maxMs; waited += 20) {
+    if (condition()) return true;
+    RunLoop::get().runFor(20);
+  }
+  return condition();
+}
+
 bool exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
@@ -115,7 +125,7 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
 
   const std::string window = std::to_string(frame->getWindowId());
   ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "20", "40", "click", "1"}), 0);
-  RunLoop::get().runFor(200);
+  pumpUntil([&] { return panel.button->count("up") >= 1; });
   EXPECT_EQ(panel.button->count("down"), 1);
   EXPECT_EQ(panel.button->count("up"), 1);
   ASSERT_TRUE(panel.button->last("down"));
@@ -123,10 +133,9 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   EXPECT_EQ(panel.button->last("down")->where.y, 20) << "in the container's coordinates";
 
   ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "100", "45", "click", "1"}), 0);
-  RunLoop::get().runFor(200);
-  ASSERT_TRUE(panel.field->isTyping());
+  ASSERT_TRUE(pumpUntil([&] { return panel.field->isTyping(); }));
   ASSERT_EQ(runToEnd({"xdotool", "key", "BackSpace", "BackSpace", "BackSpace", "4", "2", "Return"}), 0);
-  RunLoop::get().runFor(300);
+  pumpUntil([&] { return !panel.field->isTyping(); });
   EXPECT_FALSE(panel.field->isTyping());
   EXPECT_EQ(listener.texts, (std::vector<std::string>{"42"}));
 
@@ -135,10 +144,9 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   ASSERT_TRUE(other->open(nullptr));
   RunLoop::get().runFor(100);
   ASSERT_EQ(runToEnd({"xdotool", "mousemove", "--window", window, "100", "45", "click", "1"}), 0);
-  RunLoop::get().runFor(200);
-  ASSERT_TRUE(panel.field->isTyping());
+  ASSERT_TRUE(pumpUntil([&] { return panel.field->isTyping(); }));
   ASSERT_EQ(runToEnd({"xdotool", "windowfocus", "--sync", std::to_string(other->getWindowId())}), 0);
-  RunLoop::get().runFor(200);
+  pumpUntil([&] { return !panel.field->isTyping(); });
   EXPECT_FALSE(panel.field->isTyping());
   EXPECT_EQ(listener.texts, (std::vector<std::string>{"42", "42"}));
   other->close();
