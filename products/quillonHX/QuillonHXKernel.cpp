@@ -257,12 +257,13 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 
 namespace {
 
-// The valve on a chunk: positive and negative samples are gathered first so each
-// curve runs as a tight loop of one function, free of sign mispredictions.
-void shapeValveChunk(double* w, int32_t count, double drive, double output) {
-  int32_t positive[kQuillonHXChunkFrames], negative[kQuillonHXChunkFrames];
+// The valve on n values spaced `stride` apart: positive and negative values are
+// gathered first so each curve runs as a tight loop of one function, free of
+// sign mispredictions.
+void shapeValve(double* w, int32_t n, int32_t stride, double drive, double output) {
+  int32_t positive[2 * kQuillonHXChunkFrames], negative[2 * kQuillonHXChunkFrames];
   int32_t positives = 0, negatives = 0;
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t k = 0, i = 0; k < n; ++k, i += stride) {
     const bool up = w[i] >= 0;  // NaN takes the negative branch, as in valveShape
     positive[positives] = i;
     negative[negatives] = i;
@@ -283,12 +284,12 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
-  for (int32_t i = 0; i < count; ++i) {
-    s.shapedA[i] = s.gain[i] * s.drivenAB[2 * i];
-    s.shapedB[i] = s.gain[i] * s.drivenAB[2 * i + 1];
-  }
-  if constexpr (Valve && usesA) shapeValveChunk(s.shapedA, count, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesB) shapeValveChunk(s.shapedB, count, block.valveDrive, block.valveOutput);
+  double* const shaped = s.shapedAB;
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i)
+    store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
+  if constexpr (Valve && usesA && usesB) shapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesA && !usesB) shapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesB && !usesA) shapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];
@@ -296,8 +297,8 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
     const double t = s.wet[i];
     const double L = s.left[i];
     const double R = s.right[i];
-    const double wb = s.shapedB[i] * c;
-    const double wa = c * s.shapedA[i];
+    const double wb = shaped[2 * i + 1] * c;
+    const double wa = c * shaped[2 * i];
 
     if constexpr (Mode == kModeM) {
       const double M = R + L, S = L - R;

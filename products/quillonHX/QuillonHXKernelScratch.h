@@ -31,6 +31,5 @@ struct QuillonHXKernelScratch {
   double curveAtan[kQuillonHXChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
   double curveTanh[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
-  double shapedA[kQuillonHXChunkFrames] = {};  // wa, wb: gain x driven input, then the valve
-  double shapedB[kQuillonHXChunkFrames] = {};
+  double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
 };
