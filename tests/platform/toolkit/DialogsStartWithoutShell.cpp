@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,8 @@ namespace {
 class FakeProgram {
  public:
   FakeProgram(const std::string& name, const std::string& script) {
-    dir = ::testing::TempDir() + "/krvtk_fake_bin";
+    // One folder per process: ctest runs these cases side by side.
+    dir = ::testing::TempDir() + "/krvtk_fake_bin_" + std::to_string(getpid());
     mkdir(dir.c_str(), 0755);
     const std::string path = dir + "/" + name;
     std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
@@ -54,7 +56,7 @@ TEST(FileSelectorDialog, ArgumentsKeepOutsideTextInSingleArguments) {
 }
 
 TEST(FileSelectorDialog, RunsTheProgramAndReadsTheChosenPath) {
-  const std::string log = ::testing::TempDir() + "/krvtk_zenity_args";
+  const std::string log = ::testing::TempDir() + "/krvtk_zenity_args_" + std::to_string(getpid());
   FakeProgram zenity("zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; echo '/tmp/a b;c.krv'");
   unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
   Frame* frame = headlessFrame();
@@ -124,7 +126,7 @@ TEST(ShellOpenTarget, RefusesTargetsThatWouldReadAsOptions) {
 }
 
 TEST(ShellOpenTarget, PassesThePathAsOneArgumentAndMapsTheAnswer) {
-  const std::string log = ::testing::TempDir() + "/krvtk_xdg_args";
+  const std::string log = ::testing::TempDir() + "/krvtk_xdg_args_" + std::to_string(getpid());
   struct Case {
     int exitCode;
     OpenResult result;
