@@ -1,5 +1,6 @@
 // krvhost: loads a plug-in bundle and drives it as a DAW host does.
 #include <cstdio>
+#include <string>
 
 #include "KRVHostCommands.h"
 
@@ -20,6 +21,10 @@ std::unique_ptr<KRVHostSession> krvHostOpenConfigured(const KRVHostArguments& ar
 int main(int argc, char** argv) {
   KRVHostArguments args;
   std::string error;
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(krvHostUsage(), stdout);
+    return 0;
+  }
   if (argc < 2) {
     std::fputs(krvHostUsage(), stderr);
     return 2;
