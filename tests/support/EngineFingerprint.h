@@ -1,0 +1,80 @@
+// Bit-exact fingerprints of an engine's output: a program-like signal run
+// through the engine in uneven blocks, every output bit hashed.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace fingerprint {
+
+// FNV-1a over raw bytes, so any changed bit changes the hash.
+class Hash {
+ public:
+  void add(const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void addValue(T v) {
+    add(&v, sizeof v);
+  }
+  uint64_t value = 14695981039346656037ull;
+};
+
+// Noise under a stepped, ramped envelope from near silence to over full scale,
+// different per channel, with a few non-finite samples. Integer arithmetic
+// only, so the signal itself never depends on the maths library.
+template <typename Sample>
+std::vector<Sample> programSignal(int32_t frames, uint32_t seed) {
+  std::vector<Sample> out(static_cast<size_t>(frames));
+  uint32_t state = seed * 2654435761u + 12345u;
+  const double levels[] = {0.002, 0.3, 1.4, 0.05, 0.8, 0.0, 0.6};
+  for (int32_t i = 0; i < frames; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const double uniform = double(state >> 8) / double(1u << 24) * 2 - 1;
+    const int32_t segment = i / 1500;
+    const double from = levels[segment % 7], to = levels[(segment + 1) % 7];
+    const double t = double(i % 1500) / 1500.0;
+    out[size_t(i)] = Sample((from + (to - from) * t) * uniform);
+  }
+  if (frames > 4000) {
+    out[1234] = std::numeric_limits<Sample>::quiet_NaN();
+    out[2345] = std::numeric_limits<Sample>::infinity();
+    out[3456] = -std::numeric_limits<Sample>::infinity();
+  }
+  return out;
+}
+
+// Uneven block sizes, including empty and single-frame blocks and ones that
+// straddle the engines' chunk boundaries.
+inline const std::vector<int32_t>& blockSizes() {
+  static const std::vector<int32_t> sizes = {512, 1, 0, 63, 64, 65, 200, 1000, 7, 129};
+  return sizes;
+}
+
+// Runs `frames` of the signal (stereo, or mono with a null second input)
+// through `process(inputs, outputs, n)` and hashes both output channels.
+template <typename Sample, typename Process>
+uint64_t hashRun(Process&& process, bool stereo, int32_t frames) {
+  const std::vector<Sample> left = programSignal<Sample>(frames, 1), right = programSignal<Sample>(frames, 2);
+  std::vector<Sample> outL(static_cast<size_t>(frames)), outR(static_cast<size_t>(frames));
+  const std::vector<int32_t>& sizes = blockSizes();
+  int32_t done = 0;
+  for (size_t b = 0; done < frames; ++b) {
+    int32_t n = sizes[b % sizes.size()];
+    if (n > frames - done) n = frames - done;
+    Sample* inputs[3] = {const_cast<Sample*>(left.data()) + done,
+                         stereo ? const_cast<Sample*>(right.data()) + done : nullptr, nullptr};
+    Sample* outputs[3] = {outL.data() + done, outR.data() + done, nullptr};
+    process(inputs, outputs, n);
+    done += n;
+  }
+  Hash hash;
+  hash.add(outL.data(), outL.size() * sizeof(Sample));
+  hash.add(outR.data(), outR.size() * sizeof(Sample));
+  return hash.value;
+}
+
+}  // namespace fingerprint
