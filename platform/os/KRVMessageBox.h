@@ -1,5 +1,5 @@
-// A message box with an OK button. There is no desktop to ask here, so the
-// default writes to standard error; the editor side may install a real one.
+// A message box with an OK button: a dialog when a display is there, else a
+// line on standard error.
 #pragma once
 
 #include <functional>

@@ -1,16 +1,16 @@
 #include "KRVShell.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <string>
 
-#include <thread>
-
-extern char** environ;
+#include "KRVProcessLauncher.h"
 
 namespace {
 
+// The shell's answers: above 32 handed over, 31 no application for the type.
 constexpr int32_t kHandedOver = 42;
+constexpr int32_t kNoAssociation = 31;
 constexpr int32_t kNotFound = 2;
+constexpr int kWaitMs = 3000;
 
 std::function<int32_t(const char*)>& shellSink() {
   static std::function<int32_t(const char*)> sink;
@@ -19,15 +19,17 @@ std::function<int32_t(const char*)>& shellSink() {
 
 // No shell in between: the target is one argument and cannot become a command.
 int32_t launch(const char* target) {
-  char program[] = "xdg-open";
-  char* argv[] = {program, const_cast<char*>(target), nullptr};
-  pid_t child = 0;
-  if (::posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return kNotFound;
-  std::thread([child] {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-  }).detach();
-  return kHandedOver;
+  KRVProcessLauncher::reapFinished();
+  const pid_t pid = KRVProcessLauncher::start({"xdg-open", std::string(target)});
+  if (pid < 0) return kNoAssociation;
+  // xdg-open normally returns at once; one that keeps running is reaped later.
+  switch (KRVProcessLauncher::waitFor(pid, kWaitMs)) {
+    case 0:
+    case -2: return kHandedOver;
+    case 3:
+    case 4: return kNoAssociation;  // no opener, or nothing handles that kind of file
+    default: return kNotFound;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-// Like the shell's open verb: a result above 32 means it was handed over.
+// Like the shell's open verb: above 32 it was handed over, 31 means no
+// application handles that kind of file, 2 that it failed or was refused.
 int32_t krvShellOpen(const char* target);
 
 // Tests replace the launcher; an empty one restores xdg-open.

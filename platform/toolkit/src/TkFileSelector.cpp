@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ProcessLauncher.h"
+#include "KRVProcessLauncher.h"
 
 namespace krvtk {
 
@@ -60,7 +60,7 @@ bool FileSelector::runModal() {
     chosen = splitLines(scripted);
   } else {
     std::string out;
-    if (ProcessLauncher::run(dialogArguments(request), &out) == 0) chosen = splitLines(out);
+    if (KRVProcessLauncher::run(dialogArguments(request), &out) == 0) chosen = splitLines(out);
   }
   if (!request.multiple && chosen.size() > 1) chosen.resize(1);
   return !chosen.empty();

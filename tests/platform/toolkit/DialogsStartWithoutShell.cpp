@@ -5,36 +5,12 @@
 #include <cstring>
 #include <fstream>
 
+#include "FakeProgram.h"
 #include "ToolkitTestViews.h"
 
 using namespace tktest;
 
 namespace {
-// Puts a fake dialog program first on PATH for the test's lifetime.
-class FakeProgram {
- public:
-  FakeProgram(const std::string& name, const std::string& script) {
-    // One folder per process: ctest runs these cases side by side.
-    dir = ::testing::TempDir() + "/krvtk_fake_bin_" + std::to_string(getpid());
-    mkdir(dir.c_str(), 0755);
-    const std::string path = dir + "/" + name;
-    std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
-    chmod(path.c_str(), 0755);
-    oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-  }
-  ~FakeProgram() { setenv("PATH", oldPath.c_str(), 1); }
-  std::string dir;
-
- private:
-  std::string oldPath;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 Frame* headlessFrame() {
   auto* f = new Frame({0, 0, 10, 10});
   f->open(nullptr, PlatformType::kHeadless);
@@ -57,21 +33,21 @@ TEST(FileSelectorDialog, ArgumentsKeepOutsideTextInSingleArguments) {
 
 TEST(FileSelectorDialog, RunsTheProgramAndReadsTheChosenPath) {
   const std::string log = ::testing::TempDir() + "/krvtk_zenity_args_" + std::to_string(getpid());
-  FakeProgram zenity("zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; echo '/tmp/a b;c.krv'");
+  krvtest::FakeProgram zenity("zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; echo '/tmp/a b;c.krv'");
   unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
   Frame* frame = headlessFrame();
   FileSelector* s = FileSelector::create(frame, FileSelector::Style::kSave);
   s->setTitle("Save preset; echo hacked");
   ASSERT_TRUE(s->runModal());
   EXPECT_EQ(std::string(s->getSelectedFile(0)), "/tmp/a b;c.krv");
-  EXPECT_NE(readFile(log).find("--title=Save preset; echo hacked\n"), std::string::npos)
+  EXPECT_NE(krvtest::readFile(log).find("--title=Save preset; echo hacked\n"), std::string::npos)
       << "the title arrives as one argument";
   s->forget();
   frame->close();
 }
 
 TEST(FileSelectorDialog, CancelAnswersFalse) {
-  FakeProgram zenity("zenity", "exit 1");
+  krvtest::FakeProgram zenity("zenity", "exit 1");
   unsetenv("KRVTK_FILE_SELECTOR_ANSWER");
   Frame* frame = headlessFrame();
   FileSelector* s = FileSelector::create(frame, FileSelector::Style::kSave);
@@ -110,47 +86,4 @@ TEST(FileSelectorDialog, ScriptedAnswersAndTheOutBufferLimit) {
   FileSelector::setAnswerHook(nullptr);
   s->forget();
   frame->close();
-}
-
-TEST(ShellOpenTarget, RefusesTargetsThatWouldReadAsOptions) {
-  int calls = 0;
-  ShellOpen::setHook([&](std::string_view) {
-    ++calls;
-    return OpenResult::kOpened;
-  });
-  EXPECT_EQ(ShellOpen::open("-e rm"), OpenResult::kRefused);
-  EXPECT_EQ(ShellOpen::open(""), OpenResult::kRefused);
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(ShellOpen::open("/usr/share/doc/manual.pdf"), OpenResult::kOpened);
-  ShellOpen::setHook(nullptr);
-}
-
-TEST(ShellOpenTarget, PassesThePathAsOneArgumentAndMapsTheAnswer) {
-  const std::string log = ::testing::TempDir() + "/krvtk_xdg_args_" + std::to_string(getpid());
-  struct Case {
-    int exitCode;
-    OpenResult result;
-  };
-  for (const Case c : {Case{0, OpenResult::kOpened}, Case{3, OpenResult::kNoApplication},
-                       Case{4, OpenResult::kNoApplication}, Case{2, OpenResult::kFailed}}) {
-    FakeProgram xdg("xdg-open", "echo \"$#:$1\" > '" + log + "'; exit " + std::to_string(c.exitCode));
-    EXPECT_EQ(ShellOpen::open("/tmp/my manual; rm x.pdf"), c.result) << c.exitCode;
-    EXPECT_EQ(readFile(log), "1:/tmp/my manual; rm x.pdf\n");
-  }
-}
-
-TEST(MessageBoxOutput, HookSeesTitleAndTextAndNoDisplayWritesToStderr) {
-  std::string seen;
-  MessageBox::setHook([&](std::string_view title, std::string_view text) { seen = std::string(title) + "|" + std::string(text); });
-  MessageBox::show("Could not open manual file", "Make sure Acrobat Reader is installed");
-  EXPECT_EQ(seen, "Could not open manual file|Make sure Acrobat Reader is installed");
-  MessageBox::setHook(nullptr);
-
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  unsetenv("DISPLAY");
-  ::testing::internal::CaptureStderr();
-  MessageBox::show("", "Could not open user manual");
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Could not open user manual"), std::string::npos);
-  if (display) setenv("DISPLAY", saved.c_str(), 1);
 }

@@ -1,4 +1,4 @@
-#include "ProcessLauncher.h"
+#include "KRVProcessLauncher.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +12,6 @@
 #include <thread>
 
 extern char** environ;
-
-namespace krvtk {
 
 namespace {
 std::vector<pid_t> gRunning;
@@ -43,7 +41,7 @@ int waitBlocking(pid_t pid) {
 }
 }  // namespace
 
-int ProcessLauncher::run(const std::vector<std::string>& argv, std::string* out) {
+int KRVProcessLauncher::run(const std::vector<std::string>& argv, std::string* out) {
   int fds[2] = {-1, -1};
   if (out && pipe2(fds, O_CLOEXEC) != 0) return -1;
   const pid_t pid = spawn(argv, out ? fds[1] : -1);
@@ -68,13 +66,13 @@ int ProcessLauncher::run(const std::vector<std::string>& argv, std::string* out)
   return waitBlocking(pid);
 }
 
-pid_t ProcessLauncher::start(const std::vector<std::string>& argv) {
+pid_t KRVProcessLauncher::start(const std::vector<std::string>& argv) {
   const pid_t pid = spawn(argv, -1);
   if (pid > 0) gRunning.push_back(pid);
   return pid;
 }
 
-int ProcessLauncher::waitFor(pid_t pid, int ms) {
+int KRVProcessLauncher::waitFor(pid_t pid, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     int status = 0;
@@ -89,7 +87,7 @@ int ProcessLauncher::waitFor(pid_t pid, int ms) {
   }
 }
 
-void ProcessLauncher::reapFinished() {
+void KRVProcessLauncher::reapFinished() {
   for (auto it = gRunning.begin(); it != gRunning.end();) {
     int status = 0;
     if (waitpid(*it, &status, WNOHANG) != 0)
@@ -99,4 +97,3 @@ void ProcessLauncher::reapFinished() {
   }
 }
 
-}  // namespace krvtk

@@ -4,9 +4,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace krvtk {
-
-class ProcessLauncher {
+class KRVProcessLauncher {
  public:
   // Runs the program (found on PATH) to its end; its stdin is /dev/null.
   // Returns its exit status, or -1 when it could not be started or died.
@@ -19,5 +17,3 @@ class ProcessLauncher {
   // Collects started processes that have ended.
   static void reapFinished();
 };
-
-}  // namespace krvtk
