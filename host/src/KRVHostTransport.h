@@ -22,6 +22,8 @@ class KRVHostMIDINode : public AAX_IMIDINode {
  public:
   explicit KRVHostMIDINode(AAX_ITransport* transport) : mTransport(transport) {}
   AAX_ITransport* GetTransport() override { return mTransport; }
+  // A host without a transport hands out none.
+  void setTransport(AAX_ITransport* transport) { mTransport = transport; }
 
  private:
   AAX_ITransport* mTransport;

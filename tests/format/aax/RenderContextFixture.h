@@ -8,27 +8,10 @@
 #include <new>
 
 #include "KRVAlgorithmContext.h"
+#include "KRVHostTransport.h"
 #include "KRVParameterTables.h"
 #include "KRV_AAX_Render.h"
 #include "TestEditionEngine.h"
-
-class FakeTransport : public AAX_ITransport {
- public:
-  AAX_Result GetCurrentTempo(double* t) const override { *t = tempo; return AAX_SUCCESS; }
-  AAX_Result GetCurrentNativeSampleLocation(int64_t* l) const override { *l = location; return AAX_SUCCESS; }
-  AAX_Result GetCurrentTickPosition(int64_t* t) const override { *t = ticks; return AAX_SUCCESS; }
-  AAX_Result IsTransportPlaying(bool* p) const override { *p = playing; return AAX_SUCCESS; }
-  double tempo = 120.0;
-  int64_t location = 0;
-  int64_t ticks = 0;
-  bool playing = false;
-};
-
-class FakeTransportNode : public AAX_IMIDINode {
- public:
-  AAX_ITransport* GetTransport() override { return transport; }
-  AAX_ITransport* transport = nullptr;
-};
 
 class RenderContextFixture : public ::testing::Test {
  protected:
@@ -47,7 +30,6 @@ class RenderContextFixture : public ::testing::Test {
     ctx.sampleRate = &rate;
     ctx.meterTaps = tapPointers;
     for (int k = 0; k < kKRVMeterTapCount; ++k) tapPointers[k] = &taps[k];
-    node.transport = &transport;
     ctx.transportNode = &node;
     ctx.exchange = &exchange;
     ctx.latency = &latency;
@@ -77,8 +59,8 @@ class RenderContextFixture : public ::testing::Test {
   float rate = 48000.0f;
   float taps[kKRVMeterTapCount] = {};
   float* tapPointers[kKRVMeterTapCount] = {};
-  FakeTransport transport;
-  FakeTransportNode node;
+  KRVHostTransport transport;
+  KRVHostMIDINode node{&transport};
   KRVParameterExchangeBlock exchange;
   int32_t latency = -1;
   float lastRate = kKRVSlotInitial;

@@ -4,7 +4,7 @@ using RenderReadsTransport = RenderContextFixture;
 
 TEST_F(RenderReadsTransport, TicksGivePpqPositionAndItsValidFlag) {
   transport.tempo = 97.5;
-  transport.location = 123456;
+  transport.sampleLocation = 123456;
   transport.ticks = 960000;
   renderStereoOnce();
   const KRVTimeInfo& info = engine->timeAtProcess;
@@ -36,7 +36,7 @@ TEST_F(RenderReadsTransport, StartingAndStoppingSetsChangedAndTogglesPlaying) {
 TEST_F(RenderReadsTransport, WithoutATransportTheTimeInfoKeepsItsValues) {
   transport.ticks = 1920000;
   renderStereoOnce();
-  node.transport = nullptr;
+  node.setTransport(nullptr);
   transport.ticks = 0;
   renderStereoOnce();
   EXPECT_EQ(engine->timeAtProcess.ppqPos, 2.0);
