@@ -7,7 +7,7 @@
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "PresetTestEnvironment.h"
+#include "ControllerStateFixture.h"
 #include "RecordingMasterController.h"
 #include "quillonController.h"
 
@@ -15,23 +15,7 @@ using namespace blobbytes;
 
 namespace {
 
-class PlainEditionPresets : public PresetTestEnvironment {
- protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-    owner.presetState = state;
-    controller.owner = &owner;
-  }
-  void TearDown() override {
-    delete state;
-    PresetTestEnvironment::TearDown();
-  }
-
-  RecordingMasterController owner;
-  quillonController controller;
-  KRVPresetState* state = nullptr;
-};
+using PlainEditionPresets = ControllerStateFixture<quillonController>;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "PresetTestEnvironment.h"
+#include "ControllerStateFixture.h"
 #include "RecordingMasterController.h"
 #include "TestEditionController.h"
 
@@ -12,34 +12,7 @@ namespace {
 
 constexpr int32_t kZoomTag = kKRVParameterCount + 30;
 
-class StateChunk : public PresetTestEnvironment {
- protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-    owner.presetState = state;
-    owner.parametersController = &controller;
-    controller.owner = &owner;
-  }
-  void TearDown() override {
-    delete state;
-    PresetTestEnvironment::TearDown();
-  }
-  std::vector<uint8_t> saveChunk() {
-    uint8_t* data = nullptr;
-    const uint32_t size = controller.getStateChunk(&data);
-    return std::vector<uint8_t>(data, data + size);
-  }
-  std::vector<int32_t> indicesSent() const {
-    std::vector<int32_t> list;
-    for (const auto& call : owner.calls) list.push_back(call.index);
-    return list;
-  }
-
-  RecordingMasterController owner;
-  TestEditionController controller;
-  KRVPresetState* state = nullptr;
-};
+using StateChunk = ControllerStateFixture<TestEditionController>;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "PresetTestEnvironment.h"
+#include "ControllerStateFixture.h"
 #include "QuillonHXController.h"
 #include "RecordingMasterController.h"
 
@@ -15,33 +15,7 @@ using namespace blobbytes;
 
 namespace {
 
-class MasteringPresets : public PresetTestEnvironment {
- protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-    owner.presetState = state;
-    controller.owner = &owner;
-  }
-  void TearDown() override {
-    delete state;
-    PresetTestEnvironment::TearDown();
-  }
-  std::vector<uint8_t> saveChunk() {
-    uint8_t* data = nullptr;
-    const uint32_t size = controller.getStateChunk(&data);
-    return std::vector<uint8_t>(data, data + size);
-  }
-  std::vector<int32_t> indicesSent() const {
-    std::vector<int32_t> list;
-    for (const auto& call : owner.calls) list.push_back(call.index);
-    return list;
-  }
-
-  RecordingMasterController owner;
-  QuillonHXController controller;
-  KRVPresetState* state = nullptr;
-};
+using MasteringPresets = ControllerStateFixture<QuillonHXController>;
 
 constexpr size_t kV = 14;
 
