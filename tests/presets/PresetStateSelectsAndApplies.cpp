@@ -5,23 +5,18 @@
 #include "KRVGlobalSettingDefaults.h"
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
-#include "PresetTestEnvironment.h"
+#include "ControllerStateFixture.h"
+#include "TestEditionController.h"
 #include "RecordingMasterController.h"
 #include "TestEditionHooks.h"
 
 namespace {
 
-class PresetState : public PresetTestEnvironment {
+class PresetState : public ControllerStateFixture<TestEditionController> {
  protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-    owner.presetState = state;
-  }
   void TearDown() override {
-    delete state;
+    ControllerStateFixture::TearDown();
     gDefaultZoomPercent = 100;
-    PresetTestEnvironment::TearDown();
   }
   void useSetupB() {
     state->activeWorking = &state->setupB.working;
@@ -29,8 +24,6 @@ class PresetState : public PresetTestEnvironment {
     state->activeModified = &state->setupB.modified;
   }
 
-  RecordingMasterController owner;
-  KRVPresetState* state = nullptr;
 };
 
 }  // namespace

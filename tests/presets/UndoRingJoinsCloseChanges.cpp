@@ -2,22 +2,14 @@
 
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
-#include "PresetTestEnvironment.h"
+#include "ControllerStateFixture.h"
+#include "TestEditionController.h"
 #include "RecordingMasterController.h"
 
 namespace {
 
-class UndoRing : public PresetTestEnvironment {
+class UndoRing : public ControllerStateFixture<TestEditionController> {
  protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-    owner.presetState = state;
-  }
-  void TearDown() override {
-    delete state;
-    PresetTestEnvironment::TearDown();
-  }
   // A user change as the controller wrapper delivers it.
   void change(int32_t slot, double value, uint32_t afterMs) {
     clock += afterMs;
@@ -33,9 +25,6 @@ class UndoRing : public PresetTestEnvironment {
       ++steps;
     }
   }
-
-  RecordingMasterController owner;
-  KRVPresetState* state = nullptr;
 };
 
 }  // namespace
