@@ -4,34 +4,26 @@
 
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
-#include "quillonStep.h"
+#include "KRVEngineBypass.h"
+#include "KRVEngineFilters.h"
+#include "KRVTruncStep.h"
 
 namespace {
 
 constexpr int32_t kMeterSlot = 13;
 constexpr int32_t kLastEngineSlot = 22;
 
-std::unique_ptr<KRVBiquad> makeFilter(KRVBiquadType type, double frequency, double q) {
-  return std::make_unique<KRVBiquad>(44100.0, type, frequency, q, 0.0);
-}
-
-// The filters' own limit rate for a stored engine rate.
-double limitRate(double rate) { return rate >= 20000.0 && rate <= 200000.0 ? rate : 44100.0; }
-
 double asFloat(double value) { return double(float(value)); }
 
 }  // namespace
 
 quillonEffect::quillonEffect()
-    : fastEnvelopeFilter(makeFilter(kBiquadLowPass, 5.0, 0.5)),
-      slowEnvelopeFilter(makeFilter(kBiquadLowPass, 20.0, 0.5)),
-      timeFilter(makeFilter(kBiquadLowPass, 1.0, 0.1)),
-      meterFilter(makeFilter(kBiquadLowPass, 2.0, 0.583)),
-      sidechainHighPass{makeFilter(kBiquadHighPass, 40.0, 0.3), makeFilter(kBiquadHighPass, 40.0, 0.3)} {
-  // Prime the meter smoother at rest on "no reduction".
-  meterFilter->clearState();
-  meterFilter->computeCoefficients();
-  for (int i = 0; i < 44100; ++i) meterFilter->tick(1.0);
+    : fastEnvelopeFilter(krvMakeFilter(kBiquadLowPass, 5.0, 0.5)),
+      slowEnvelopeFilter(krvMakeFilter(kBiquadLowPass, 20.0, 0.5)),
+      timeFilter(krvMakeFilter(kBiquadLowPass, 1.0, 0.1)),
+      meterFilter(krvMakeFilter(kBiquadLowPass, 2.0, 0.583)),
+      sidechainHighPass{krvMakeFilter(kBiquadHighPass, 40.0, 0.3), krvMakeFilter(kBiquadHighPass, 40.0, 0.3)} {
+  krvPrimeMeterFilter(*meterFilter);
   for (int32_t slot = 0; slot < kKRVParameterCount; ++slot) setParameter(slot, getParameterDefault(slot));
   reset();
 }
@@ -86,15 +78,7 @@ void quillonEffect::runKernel(const double* const in[2], double* const out[2], i
 
 template <typename Sample>
 void quillonEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
-  const Sample* in0 = inputs[0];
-  const Sample* in1 = inputs[1] ? inputs[1] : in0;
-  Sample* out0 = outputs[0];
-  Sample* out1 = outputs[1] ? outputs[1] : out0;
-  for (int32_t i = 0; i < frames; ++i) {
-    out0[i] = in0[i];
-    out1[i] = in1[i];
-    meterValue = meterFilter->tick(1.0);
-  }
+  meterValue = krvBypass(inputs, outputs, frames, *meterFilter, meterValue);
 }
 
 int32_t quillonEffect::getLatency() { return 0; }
@@ -123,9 +107,9 @@ void quillonEffect::setParameter(int32_t index, double value) {
   const double f = asFloat(value);
   if (!std::isfinite(f)) return;
   switch (index) {
-    case 0: processMode = quillonStep(2.0 * f + 0.5); break;
-    case 2: ratioStep = quillonStep(6.0 * f + 0.5); break;
-    case 3: attackRatioStep = quillonStep(6.0 * value + 0.5); break;
+    case 0: processMode = krvTruncStep(2.0 * f + 0.5); break;
+    case 2: ratioStep = krvTruncStep(6.0 * f + 0.5); break;
+    case 3: attackRatioStep = krvTruncStep(6.0 * value + 0.5); break;
     case 4: {
       const double t = std::pow(100.0, f) * 0.005;
       if (std::isfinite(t)) timeConstant = t;
@@ -154,7 +138,7 @@ void quillonEffect::setValveLevel(double f) {
   static constexpr Pair kPairs[7] = {{1.0 / 7.0, 7.0}, {1.0 / 3.0, 3.0}, {1.0 / 1.8, 1.8}, {1.0, 1.0},
                                      {1.4141, 0.7071}, {2.0, 0.5},       {2.5, 0.4}};
   const float product = float(f) * 6.0f;
-  const int32_t k = quillonStep(double(product) + 0.5);
+  const int32_t k = krvTruncStep(double(product) + 0.5);
   valveDriveFactor = 1.0;
   valveOutputFactor = 1.0;
   if (k < 0 || k > 6) return;
@@ -170,30 +154,8 @@ bool quillonEffect::getMeterValue(int32_t index, double* out) {
 }
 
 void quillonEffect::setupFilters() {
-  meterFilter->setSampleRate(sampleRate);
-  meterFilter->frequency = 2.3333333333333335;
-  meterFilter->computeCoefficients();
-
-  const double rate = limitRate(sampleRate);
-  timeFilter->setSampleRate(rate);
-  timeFilter->computeCoefficients();
-  timeFilter->clearState();
-
-  const double envelopeCorners[2] = {5.0, 2.0};
-  KRVBiquad* envelopeFilters[2] = {fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
-  for (int i = 0; i < 2; ++i) {
-    envelopeFilters[i]->setSampleRate(rate);
-    envelopeFilters[i]->frequency = envelopeCorners[i];
-    envelopeFilters[i]->q = 0.5;
-    envelopeFilters[i]->computeCoefficients();
-    envelopeFilters[i]->clearState();
-  }
-
-  for (auto& filter : sidechainHighPass) {
-    filter->setSampleRate(rate);
-    filter->computeCoefficients();
-    filter->clearState();
-  }
+  krvSetupEngineFilters(sampleRate, *meterFilter, *fastEnvelopeFilter, *slowEnvelopeFilter,
+                        {timeFilter.get(), sidechainHighPass[0].get(), sidechainHighPass[1].get()});
   driveSmoothed = driveTarget;
   outputSmoothed = outputTarget;
 }

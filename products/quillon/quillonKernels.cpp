@@ -5,9 +5,13 @@
 //   follow:  time filter, ratio curve, meter smoother
 //   write:   gain, valve and output scaling
 #include <cmath>
-#include <utility>
 
-#include "quillonCurves.h"
+#include "KRVCleanSample.h"
+#include "KRVGlide.h"
+#include "KRVProgramDependentCutoff.h"
+#include "KRVRatioCurves.h"
+#include "KRVStepDispatch.h"
+#include "KRVValveShape.h"
 #include "quillonEffect.h"
 
 namespace {
@@ -19,37 +23,6 @@ constexpr double kRatioScale[kRatioSteps] = {22.4, 15.839039999999997, 8.0, 5.65
 
 // The mastering kernel's curve that each plain ratio step uses.
 constexpr int32_t kRatioCurve[kRatioSteps] = {1, 3, 4, 5, 6, 7, 8};
-
-template <typename F, int32_t... Steps>
-void withCurveOf(int32_t step, F&& f, std::integer_sequence<int32_t, Steps...>) {
-  ((step == Steps ? (f.template operator()<kRatioCurve[Steps]>(), true) : false) || ...);
-}
-
-template <typename F>
-void withCurve(int32_t ratioStep, F&& f) {
-  withCurveOf(ratioStep, f, std::make_integer_sequence<int32_t, kRatioSteps>{});
-}
-
-template <typename F>
-void withBool(bool on, F&& f) {
-  if (on)
-    f.template operator()<true>();
-  else
-    f.template operator()<false>();
-}
-
-// Non-finite input counts as silence so that no filter state is ever poisoned.
-template <typename Sample>
-inline double cleanSample(Sample x) {
-  const double d = double(x);
-  return std::isfinite(d) ? d : 0.0;
-}
-
-inline double glide(double target, double current) {
-  return ((target - current) * 0.001 + current + 1e-14) - 1e-14;
-}
-
-inline double atLeast(double x, double floor) { return x > floor ? x : floor; }
 
 }  // namespace
 
@@ -68,7 +41,8 @@ void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], in
   for (int32_t offset = 0; offset < frames; offset += kQuillonChunkFrames) {
     const int32_t count = frames - offset < kQuillonChunkFrames ? frames - offset : kQuillonChunkFrames;
     detectChunk<Sample, Stereo>(in, offset, count);
-    withCurve(block.ratioStep, [&]<int32_t Curve>() { followEnvelopeChunk<Curve>(count); });
+    withStep<kRatioSteps>(block.ratioStep,
+                          [&]<int32_t Step>() { followEnvelopeChunk<kRatioCurve[Step]>(count); });
     withBool(valve, [&]<bool Valve>() {
       writeChunk<Sample, Stereo, Valve>(out, offset, count, block.valveDrive, block.valveOutput);
     });
@@ -90,16 +64,16 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   const Sample* const inR = in[1] + offset;
 
   for (int32_t i = 0; i < count; ++i) {
-    drive = glide(driveTarget, drive);
+    drive = krvGlide(driveTarget, drive, 1e-14);
     inverse = 1.0 / drive;
-    output = glide(outputTarget, output);
+    output = krvGlide(outputTarget, output, 1e-14);
     s.inverseDrive[i] = inverse;
     s.output[i] = output;
 
     double d;
     if constexpr (Stereo) {
-      const double left = cleanSample(inL[i]);
-      const double right = cleanSample(inR[i]);
+      const double left = krvCleanSample(inL[i]);
+      const double right = krvCleanSample(inR[i]);
       const double noiseA = n.next();
       const double noiseB = n.next();
       const double xL = noiseA + drive * left;
@@ -110,15 +84,14 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
       const double hR = highPassR.tick(xR);
       d = (hR * hR + hL * hL) * 0.7071;
     } else {
-      const double x = n.next() + drive * cleanSample(inL[i]);
+      const double x = n.next() + drive * krvCleanSample(inL[i]);
       s.drivenL[i] = x;
       d = std::fabs(highPassL.tick(x));
     }
     s.detector[i] = d;
     const double fast = fastFilter.tick(d);
     const double slow = slowFilter.tick(d);
-    const double r = atLeast(fast, 1e-6) * 0.2 / atLeast(slow, 1e-6);
-    s.speed[i] = (r * 4.0 / (r + 1.0) + 0.1) * 0.7;
+    s.speed[i] = programDependentCutoff<true>(fast, slow);
   }
 
   driveSmoothed = drive;
@@ -151,7 +124,7 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
     if (std::isnan(level)) level = 0.0;
     env = level < 0.001 ? 0.001 : level;
 
-    double gain = quillonCurves::ratioCurveGain<Curve>(std::sqrt(env));
+    double gain = ratioCurveGain<Curve>(std::sqrt(env));
     if (std::isnan(gain)) gain = 0.0;
     meterOut = meter.tick(gain);
     s.gain[i] = gain;
@@ -171,11 +144,11 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
   Sample* const outR = out[1] + offset;
   for (int32_t i = 0; i < count; ++i) {
     double wL = s.gain[i] * s.drivenL[i];
-    if constexpr (Valve) wL = quillonCurves::valveShape(wL, valveDrive, valveOutput);
+    if constexpr (Valve) wL = valveShape(wL, valveDrive, valveOutput);
     const double resultL = (s.inverseDrive[i] * wL) * s.output[i];
     if constexpr (Stereo) {
       double wR = s.gain[i] * s.drivenR[i];
-      if constexpr (Valve) wR = quillonCurves::valveShape(wR, valveDrive, valveOutput);
+      if constexpr (Valve) wR = valveShape(wR, valveDrive, valveOutput);
       outL[i] = Sample(resultL);
       outR[i] = Sample((s.inverseDrive[i] * wR) * s.output[i]);
     } else {

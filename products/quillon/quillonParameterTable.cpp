@@ -6,7 +6,7 @@
 #include "KRVFloatToText.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
-#include "quillonStep.h"
+#include "KRVTruncStep.h"
 
 namespace {
 
@@ -41,12 +41,12 @@ const char* const kValveLevelTexts[] = {"-3", "-2", "-1", "0", "+1", "+2", "+3"}
 
 // Seven-step switches: a step outside the table leaves the text as it was.
 void writeSevenStep(const char* const (&texts)[7], double value, char* text) {
-  const int32_t k = quillonStep(6.0 * value + 0.5);
+  const int32_t k = krvTruncStep(6.0 * value + 0.5);
   if (k >= 0 && k <= 6) std::strcpy(text, texts[k]);
 }
 
 void writeProcess(double value, char* text) {
-  const int32_t k = quillonStep(2.0 * value + 0.5);
+  const int32_t k = krvTruncStep(2.0 * value + 0.5);
   std::strcpy(text, k == 2 ? "Valve" : k == 1 ? "Clear" : "Off");
 }
 

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "KRVEngineBypass.h"
+#include "KRVEngineFilters.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
+#include "KRVTruncStep.h"
 #include "QuillonHXParameterTable.h"
 
 namespace {
@@ -24,26 +27,20 @@ bool inTable(int32_t step, const T (&)[Count]) {
   return step >= 0 && size_t(step) < Count;
 }
 
-std::unique_ptr<KRVBiquad> makeFilter(KRVBiquadType type, double frequency, double q) {
-  return std::make_unique<KRVBiquad>(44100.0, type, frequency, q, 0.0);
-}
-
 double levelFor(double f) { return std::pow(32.0, std::trunc(f * 60 * 5 + 0.5) / 300) * 0.0625; }
 
 }  // namespace
 
 QuillonHXEffect::QuillonHXEffect()
-    : fastEnvelopeFilter(makeFilter(kBiquadLowPass, 5, 0.5)),
-      slowEnvelopeFilter(makeFilter(kBiquadLowPass, 20, 0.5)),
-      attackFilter(makeFilter(kBiquadLowPass, 1, 0.1)),
-      releaseFilter(makeFilter(kBiquadLowPass, 1, 0.1)),
-      meterFilter(makeFilter(kBiquadLowPass, 2, 0.583)),
-      sidechainHighPass{makeFilter(kBiquadHighPass, 40, 0.3), makeFilter(kBiquadHighPass, 40, 0.3)} {
+    : fastEnvelopeFilter(krvMakeFilter(kBiquadLowPass, 5, 0.5)),
+      slowEnvelopeFilter(krvMakeFilter(kBiquadLowPass, 20, 0.5)),
+      attackFilter(krvMakeFilter(kBiquadLowPass, 1, 0.1)),
+      releaseFilter(krvMakeFilter(kBiquadLowPass, 1, 0.1)),
+      meterFilter(krvMakeFilter(kBiquadLowPass, 2, 0.583)),
+      sidechainHighPass{krvMakeFilter(kBiquadHighPass, 40, 0.3), krvMakeFilter(kBiquadHighPass, 40, 0.3)} {
   // The meter smoother starts at rest at 1.0: no reduction shown.
   meterValue = 1.0;
-  meterFilter->clearState();
-  meterFilter->computeCoefficients();
-  for (int32_t i = 0; i < 44100; ++i) meterFilter->tick(1.0);
+  krvPrimeMeterFilter(*meterFilter);
   for (int32_t i = 0; i < kKRVParameterCount; ++i) setParameter(i, getParameterDefault(i));
   reset();
 }
@@ -79,23 +76,7 @@ void QuillonHXEffect::process(Sample** inputs, Sample** outputs, int32_t frames)
 
 template <typename Sample>
 void QuillonHXEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
-  if (frames < 1) return;
-  const Sample* in0 = inputs[0];
-  const Sample* in1 = inputs[1] ? inputs[1] : in0;
-  Sample* out0 = outputs[0];
-  Sample* out1 = outputs[1] ? outputs[1] : out0;
-  KRVBiquad meter = *meterFilter;
-  double value = meterValue;
-  for (int32_t i = 0; i < frames; ++i) {
-    // Read both before writing: the output may be either input.
-    const Sample l = in0[i];
-    const Sample r = in1[i];
-    out0[i] = l;
-    out1[i] = r;
-    value = meter.tickSecondOrder(1.0);
-  }
-  meterValue = value;
-  *meterFilter = meter;
+  meterValue = krvBypass(inputs, outputs, frames, *meterFilter, meterValue);
 }
 
 int32_t QuillonHXEffect::getLatency() { return 0; }
@@ -125,19 +106,19 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
   // A non-finite value (or one a 32-bit float cannot hold) would poison the smoothers for good.
   if (!std::isfinite(f)) return;
   switch (index) {
-    case kQuillonHXProcess: processMode = quillonHXTruncStep(2 * f + 0.5); break;
+    case kQuillonHXProcess: processMode = krvTruncStep(2 * f + 0.5); break;
     case kQuillonHXMode: {
-      const int32_t k = quillonHXTruncStep(4 * f + 0.5);
+      const int32_t k = krvTruncStep(4 * f + 0.5);
       if (k >= 0 && k <= 4) stereoMode = k;
       break;
     }
     case kQuillonHXScHpf: {
-      const int32_t k = quillonHXTruncStep(8 * v + 0.5);
+      const int32_t k = krvTruncStep(8 * v + 0.5);
       if (inTable(k, kScHpfCorners)) scHpfFrequency = kScHpfCorners[k];
       break;
     }
     case kQuillonHXValve: {
-      const int32_t k = quillonHXTruncStep(4 * v + 0.5);
+      const int32_t k = krvTruncStep(4 * v + 0.5);
       if (inTable(k, kValvePairs)) {
         valveDriveFactor = kValvePairs[k].drive;
         valveOutputFactor = kValvePairs[k].output;
@@ -147,18 +128,18 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
     case kQuillonHXAutoTimes: autoTimesValue = float(f); break;
     case kQuillonHXAttack: attackTime = std::pow(100.0, v) * 0.005; break;
     case kQuillonHXRelease: releaseTime = std::pow(100.0, f) * 0.005; break;
-    case kQuillonHXRatio: ratioStep = quillonHXTruncStep(8 * f + 0.5); break;
+    case kQuillonHXRatio: ratioStep = krvTruncStep(8 * f + 0.5); break;
     case kQuillonHXCompression: {
       const double steps = std::pow(f, 0.7071) * 40 + 0.5;
       if (std::isnan(steps)) break;  // a negative value has no step
-      const int32_t k = quillonHXTruncStep(steps);
+      const int32_t k = krvTruncStep(steps);
       driveTarget = std::pow(1024.0, k / 40.0) * 0.125;
       break;
     }
     case kQuillonHXMakeup: makeupTarget = std::pow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300); break;
-    case kQuillonHXDryStatus: dryOn = quillonHXTruncStep(f + 0.5); break;
+    case kQuillonHXDryStatus: dryOn = krvTruncStep(f + 0.5); break;
     case kQuillonHXDry: dryTarget = levelFor(f); break;
-    case kQuillonHXWetStatus: wetOn = quillonHXTruncStep(f + 0.5); break;
+    case kQuillonHXWetStatus: wetOn = krvTruncStep(f + 0.5); break;
     case kQuillonHXWet: wetTarget = levelFor(f); break;
     default: break;
   }
@@ -172,28 +153,8 @@ bool QuillonHXEffect::getMeterValue(int32_t index, double* out) {
 }
 
 void QuillonHXEffect::setupFilters() {
-  meterFilter->setSampleRate(sampleRate);
-  meterFilter->frequency = 2.3333333333333335;
-  meterFilter->computeCoefficients();
-
-  const double rate = (20000 <= sampleRate && sampleRate <= 200000) ? sampleRate : 44100;
-  for (KRVBiquad* filter : {attackFilter.get(), releaseFilter.get()}) {
-    filter->setSampleRate(rate);
-    filter->clearState();
-  }
-  const double envelopeCorners[2] = {5, 2};
-  KRVBiquad* envelopeFilters[2] = {fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
-  for (int32_t i = 0; i < 2; ++i) {
-    envelopeFilters[i]->setSampleRate(rate);
-    envelopeFilters[i]->frequency = envelopeCorners[i];
-    envelopeFilters[i]->q = 0.5;
-    envelopeFilters[i]->computeCoefficients();
-    envelopeFilters[i]->clearState();
-  }
-  for (auto& filter : sidechainHighPass) {
-    filter->setSampleRate(rate);
-    filter->clearState();
-  }
+  krvSetupEngineFilters(sampleRate, *meterFilter, *fastEnvelopeFilter, *slowEnvelopeFilter,
+                        {attackFilter.get(), releaseFilter.get(), sidechainHighPass[0].get(), sidechainHighPass[1].get()});
   makeupSmoothed = makeupTarget;
   drySmoothed = dryTarget;
   wetSmoothed = wetTarget;

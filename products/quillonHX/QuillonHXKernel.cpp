@@ -10,8 +10,13 @@
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
 // without type tests.
 #include <cmath>
-#include <utility>
 
+#include "KRVCleanSample.h"
+#include "KRVGlide.h"
+#include "KRVProgramDependentCutoff.h"
+#include "KRVRatioCurves.h"
+#include "KRVStepDispatch.h"
+#include "KRVValveShape.h"
 #include "QuillonHXEffect.h"
 #include "QuillonHXKernelBiquadPair.h"
 #include "QuillonHXKernelCurves.h"
@@ -20,13 +25,6 @@
 namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
-
-// A sample that is not finite counts as silence, so it never reaches a filter.
-template <typename Sample>
-inline double cleanSample(Sample x) {
-  const double d = double(x);
-  return std::isfinite(d) ? d : 0.0;
-}
 
 using Double2 = QuillonHXDouble2;
 using Mask2 = QuillonHXMask2;
@@ -42,24 +40,6 @@ void withMode(int32_t mode, F&& f) {
     case kModeR: return f.template operator()<kModeR>();
     default: return f.template operator()<kModeS>();
   }
-}
-
-template <typename F>
-void withBool(bool on, F&& f) {
-  if (on)
-    f.template operator()<true>();
-  else
-    f.template operator()<false>();
-}
-
-template <typename F, int32_t... Steps>
-void withCurveOf(int32_t step, F&& f, std::integer_sequence<int32_t, Steps...>) {
-  ((step == Steps ? (f.template operator()<Steps>(), true) : false) || ...);
-}
-
-template <typename F>
-void withCurve(int32_t step, F&& f) {
-  withCurveOf(step, f, std::make_integer_sequence<int32_t, kQuillonHXRatioSteps>{});
 }
 
 }  // namespace
@@ -100,7 +80,7 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
     withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
     withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(); });
     followEnvelopeChunk(count);
-    withCurve(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
+    withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
     });
@@ -125,8 +105,8 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   const Sample* const inR = in[1] + offset;
 
   for (int32_t i = 0; i < count; ++i) {
-    gains = ((gainTargets - gains) * 0.001 + gains + 1e-16) - 1e-16;
-    levels = ((levelTargets - levels) * 0.001 + levels + 1e-16) - 1e-16;
+    gains = krvGlide(gainTargets, gains, 1e-16);
+    levels = krvGlide(levelTargets, levels, 1e-16);
     levels = levelsOn ? levels : zero;
     const double drive = gains[0];
     s.drive[i] = drive;
@@ -134,8 +114,8 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
 
-    const double L = cleanSample(inL[i]);
-    const double R = cleanSample(inR[i]);
+    const double L = krvCleanSample(inL[i]);
+    const double R = krvCleanSample(inR[i]);
     s.left[i] = L;
     s.right[i] = R;
     double a, b;

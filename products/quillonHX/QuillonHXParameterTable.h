@@ -4,13 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "KRVTruncStep.h"
+
 // trunc(x) as a step number, saturated; NaN gives -1, a step no table holds.
-inline int32_t quillonHXTruncStep(double x) {
-  if (!(x == x)) return -1;
-  if (x >= 2147483647.0) return INT32_MAX;
-  if (x <= -2147483648.0) return INT32_MIN;
-  return int32_t(std::trunc(x));
-}
+inline int32_t quillonHXTruncStep(double x) { return krvTruncStep(x); }
 
 // Mastering-edition slots the engine and the table both name.
 enum QuillonHXSlot : int32_t {

@@ -76,3 +76,16 @@ TEST(PlainBypass, FreshEngineShowsNoReductionAndZeroLatency) {
   EXPECT_EQ(engine.getLatency(), 0);
   EXPECT_EQ(engine.master, nullptr);
 }
+
+TEST(PlainBypass, SwappedBuffersKeepBothChannels) {
+  // The host may hand the right input back as the left output and vice versa.
+  const std::vector<float> left = burstSignal(300), right = burstSignal(300, 2.0);
+  std::vector<float> a = left, b = right;
+  quillonEffect engine;
+  configure(engine, {});
+  float* inputs[3] = {a.data(), b.data(), nullptr};
+  float* outputs[3] = {b.data(), a.data(), nullptr};
+  engine.bypassFloat(inputs, outputs, int32_t(a.size()));
+  EXPECT_TRUE(sameBits(b, left));
+  EXPECT_TRUE(sameBits(a, right));
+}
