@@ -34,7 +34,9 @@ std::string KRVHostPlugin::libraryPath(const std::string& path) {
 }
 
 std::unique_ptr<KRVHostPlugin> KRVHostPlugin::load(const std::string& path, std::string* error) {
-  const std::string library = libraryPath(path);
+  std::string library = libraryPath(path);
+  // A bare file name would make dlopen search the system's library path.
+  if (library.find('/') == std::string::npos) library = "./" + library;
   struct stat info;
   if (stat(library.c_str(), &info) != 0) {
     if (error) *error = "cannot find plug-in library " + library;

@@ -73,7 +73,11 @@ bool KRVHostSession::checkAutomation(const std::vector<KRVHostAutomationPoint>& 
       if (error) *error = "unknown slot " + std::to_string(p.slot) + " in automation";
       return false;
     }
-    if (!(p.value >= 0.0 && p.value <= 1.0) || p.frame < 0) {
+    if (p.frame < 0) {
+      if (error) *error = "negative automation frame " + std::to_string(p.frame);
+      return false;
+    }
+    if (!(p.value >= 0.0 && p.value <= 1.0)) {
       if (error) *error = "automation value for slot " + std::to_string(p.slot) + " outside 0..1";
       return false;
     }
@@ -159,6 +163,11 @@ bool krvHostReadAutomation(const std::string& path, std::vector<KRVHostAutomatio
       continue;
     }
     if (error) *error = path + ":" + std::to_string(number) + ": expected FRAME SLOT VALUE";
+    return false;
+  }
+  // A folder opens but cannot be read.
+  if (file.bad()) {
+    if (error) *error = "cannot read automation file " + path;
     return false;
   }
   return true;

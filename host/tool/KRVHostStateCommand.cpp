@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "KRVHostCommands.h"
 
@@ -21,10 +20,19 @@ int save(const KRVHostArguments& args) {
   return 0;
 }
 
+// False for anything that cannot be read to its end, a folder included.
+bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  char buffer[4096];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
+    bytes->insert(bytes->end(), buffer, buffer + file.gcount());
+  return !file.bad();
+}
+
 int load(const KRVHostArguments& args) {
-  std::ifstream file(args.chunkPath, std::ios::binary);
-  if (!file) return krvHostFail("cannot read " + args.chunkPath);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  if (!readAll(args.chunkPath, &bytes)) return krvHostFail("cannot read " + args.chunkPath);
   std::string error;
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, &error);
   if (!session) return krvHostFail(error);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,10 +19,11 @@ struct ToolRun {
   std::vector<std::string> errors;  // our own lines on stderr (the library's debug text aside)
 };
 
-ToolRun runTool(const std::string& arguments) {
+ToolRun runTool(const std::string& arguments, const std::string& folder = "") {
   // Per process: CTest runs the cases of this file side by side.
   const std::string errPath = ::testing::TempDir() + "krvhost-stderr-" + std::to_string(getpid()) + ".txt";
-  const std::string command = "\"" + krvhostTool() + "\" " + arguments + " 2>\"" + errPath + "\"";
+  const std::string place = folder.empty() ? "" : "cd \"" + folder + "\" && ";
+  const std::string command = place + "\"" + krvhostTool() + "\" " + arguments + " 2>\"" + errPath + "\"";
   ToolRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -74,6 +78,9 @@ TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
   const std::string notAudio = writeFile("krv-not-audio.wav", "this is no audio file");
   const std::string badAutomation = writeFile("krv-bad-automation.txt", "0 8\n");
   const std::string farSlot = writeFile("krv-far-slot.txt", "0 15 0.5\n");
+  const std::string earlyFrame = writeFile("krv-early-frame.txt", "-5 3 0.5\n");
+  const std::string folder = ::testing::TempDir() + "krv-a-folder";
+  mkdir(folder.c_str(), 0755);
   const std::string r = "render " + q(hxBundle()) + " --out " + q(out);
   struct Case {
     std::string arguments;
@@ -89,10 +96,13 @@ TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
       {r + " --automate /nonexistent/auto.txt", "automation"},
       {r + " --automate " + q(badAutomation), "FRAME SLOT VALUE"},
       {r + " --automate " + q(farSlot), "unknown slot 15"},
+      {r + " --automate " + q(earlyFrame), "negative automation frame -5"},
+      {r + " --automate " + q(folder), "cannot read automation file"},
       {r + " --preset 43", "factory preset 43"},
       {"render /nonexistent/KRV.aaxplugin --out " + q(out), "cannot find"},
       {"render " + q(hxBundle()), "--out"},
       {"state load " + q(hxBundle()) + " /nonexistent/state.chunk", "cannot read"},
+      {"state load " + q(hxBundle()) + " " + q(folder), "cannot read"},
       {"frobnicate " + q(hxBundle()), "unknown command"},
   };
   for (const Case& c : cases) {
@@ -102,4 +112,66 @@ TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
     EXPECT_EQ(run.errors[0].rfind("krvhost: error: ", 0), 0u) << run.errors[0];
     EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
   }
+}
+
+namespace {
+
+struct InputFile {
+  const char* name;
+  int format;
+  int channels;
+  int rate;
+};
+
+void writeSine(const std::string& path, const InputFile& f, int frames) {
+  SF_INFO info = {};
+  info.samplerate = f.rate;
+  info.channels = f.channels;
+  info.format = f.format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  std::vector<float> samples(size_t(frames) * size_t(f.channels));
+  for (size_t j = 0; j < samples.size(); ++j) samples[j] = 0.5f * float(std::sin(0.05 * double(j)));
+  sf_writef_float(file, samples.data(), frames);
+  sf_close(file);
+}
+
+}  // namespace
+
+TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
+  const InputFile inputs[] = {
+      {"krv-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050},
+      {"krv-stereo-96000.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 2, 96000},
+      {"krv-stereo-44100.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 2, 44100},
+  };
+  const int frames = 5000;
+  for (const InputFile& in : inputs) {
+    const std::string inPath = ::testing::TempDir() + in.name;
+    writeSine(inPath, in, frames);
+    for (const bool mono : {false, true}) {
+      const std::string outPath = inPath + (mono ? ".mono.wav" : ".out.wav");
+      const ToolRun run =
+          runTool("render " + q(hxBundle()) + " --in " + q(inPath) + " --out " + q(outPath) + (mono ? " --mono" : ""));
+      ASSERT_EQ(run.code, 0) << in.name << (run.errors.empty() ? "" : run.errors[0]);
+      SF_INFO info = {};
+      SNDFILE* out = sf_open(outPath.c_str(), SFM_READ, &info);
+      ASSERT_NE(out, nullptr) << in.name;
+      sf_close(out);
+      EXPECT_EQ(info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_WAV) << in.name;
+      EXPECT_EQ(info.samplerate, in.rate) << in.name;
+      EXPECT_EQ(info.frames, frames) << in.name;
+      EXPECT_EQ(info.channels, mono ? 1 : 2) << in.name;
+    }
+  }
+}
+
+TEST(KrvhostCommandLine, ABareLibraryNameIsTakenFromTheWorkingFolder) {
+  const std::string folder = ::testing::TempDir() + "krv-bare-" + std::to_string(getpid());
+  mkdir(folder.c_str(), 0755);
+  const std::string link = folder + "/hx.so";
+  unlink(link.c_str());
+  ASSERT_EQ(symlink(hxLibrary().c_str(), link.c_str()), 0);
+  const ToolRun run = runTool("describe hx.so", folder);
+  EXPECT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
+  EXPECT_NE(run.out.find("\"0: Process\""), std::string::npos);
 }
