@@ -37,8 +37,17 @@ std::vector<FailureCase> failureCases() {
       {"MIDI nodes refused", failing("AddMIDINode"), AAX_SUCCESS, {"err == 0", "err == 0", "err == 0", "err == 0"}, false},
       {"a factory refused", failing("AddProcPtr"), AAX_SUCCESS, {"err == AAX_SUCCESS", "err == AAX_SUCCESS"}, false},
       {"the effect refused", failing("AddEffect"), -7, {"result == AAX_SUCCESS"}, true},
+      {"a component refused", failing("AddComponent"), AAX_SUCCESS, {"err == AAX_SUCCESS", "err == AAX_SUCCESS"}, false},
+      {"render procedure refused", failing("AddProcessProc_Native"), AAX_SUCCESS,
+       {"err == AAX_SUCCESS", "err == AAX_SUCCESS"}, false},
+      // Per component only the bypass port is looked at, never the H host ports.
+      {"data ports refused", failing("AddDataInPort"), AAX_SUCCESS, {"err == AAX_SUCCESS", "err == AAX_SUCCESS"}, false},
+      {"private data refused", failing("AddPrivateData"), AAX_SUCCESS, std::vector<std::string>(8, "err == AAX_SUCCESS"),
+       false},
       // Results the description does not look at.
       {"name refused", failing("AddName"), AAX_SUCCESS, none, false},
+      {"category refused", failing("AddCategory"), AAX_SUCCESS, none, false},
+      {"page tables refused", failing("AddResourceInfo"), AAX_SUCCESS, none, false},
       {"meter description refused", failing("AddMeterDescription"), AAX_SUCCESS, none, false},
   };
 }
