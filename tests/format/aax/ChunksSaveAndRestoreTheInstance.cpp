@@ -2,6 +2,7 @@
 
 #include "KRVParameterTables.h"
 #include "KRVPresetState.h"
+#include "RecordingProductController.h"
 #include "TestEditionHost.h"
 
 using ChunksSaveAndRestoreTheInstance = TestEditionHost;
@@ -100,4 +101,67 @@ TEST_F(ChunksSaveAndRestoreTheInstance, BothChunksRestoreInEitherOrder) {
     for (const std::string& id : source->parameterIds())
       EXPECT_FLOAT_EQ(float(target->value(id)), float(source->value(id))) << id << (reversed ? " reversed" : "");
   }
+}
+
+TEST_F(ChunksSaveAndRestoreTheInstance, TheAllChunkWrapsTheProductStateAndHandsBackAllButTheTrailer) {
+  auto instance = makeInstance();
+  KRV_AAX_ControllerWrapper& w = parametersOf(*instance).controller;
+  delete w.parametersController;
+  auto* product = new RecordingProductController();
+  product->owner = &w;
+  product->state = {1, 2, 3, 4, 5};
+  w.parametersController = product;
+
+  std::vector<uint8_t> all;
+  ASSERT_EQ(instance->saveChunk(AAX_FourCC("All "), &all), AAX_SUCCESS);
+  const std::vector<uint8_t> expected = {1, 2, 3, 4, 5, 0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x30, 0x00};
+  EXPECT_EQ(all, expected);
+
+  struct Case {
+    size_t size;
+    AAX_Result result;
+    int restoreCalls;
+    size_t handedOver;
+  };
+  const Case cases[] = {{11, AAX_ERROR_NOT_INITIALIZED, 0, 0}, {12, AAX_SUCCESS, 1, 4}, {13, AAX_SUCCESS, 2, 5}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(instance->restoreChunk(AAX_FourCC("All "), std::vector<uint8_t>(all.begin(), all.begin() + long(c.size))),
+              c.result)
+        << c.size;
+    EXPECT_EQ(product->restoreCalls, c.restoreCalls) << c.size;
+    EXPECT_EQ(product->restored.size(), c.handedOver) << c.size;
+  }
+  EXPECT_EQ(product->restored, std::vector<uint8_t>(all.begin(), all.begin() + 5));
+}
+
+TEST_F(ChunksSaveAndRestoreTheInstance, WithoutAProductControllerTheAllChunkIsTheTrailerAlone) {
+  auto instance = makeInstance();
+  KRV_AAX_ControllerWrapper& w = parametersOf(*instance).controller;
+  delete w.parametersController;
+  w.parametersController = nullptr;
+  std::vector<uint8_t> all;
+  ASSERT_EQ(instance->saveChunk(AAX_FourCC("All "), &all), AAX_SUCCESS);
+  EXPECT_EQ(all, (std::vector<uint8_t>{0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x30, 0x00}));
+  EXPECT_EQ(instance->restoreChunk(AAX_FourCC("All "), std::vector<uint8_t>(12, 0)), AAX_SUCCESS);
+}
+
+TEST_F(ChunksSaveAndRestoreTheInstance, AStateThatGrewSinceItsSizeWasAskedIsNotWrittenPastTheRecord) {
+  auto instance = makeInstance();
+  KRV_AAX_ControllerWrapper& w = parametersOf(*instance).controller;
+  delete w.parametersController;
+  auto* product = new RecordingProductController();
+  product->owner = &w;
+  product->state = {9, 9};
+  w.parametersController = product;
+
+  uint32_t size = 0;
+  ASSERT_EQ(instance->parameters()->GetChunkSize(AAX_FourCC("All "), &size), AAX_SUCCESS);
+  ASSERT_EQ(size, 10u);
+  std::vector<uint8_t> record(AAX_PlugInChunkAllocation(size) + 16, 0xEE);
+  auto* chunk = reinterpret_cast<AAX_SPlugInChunk*>(record.data());
+  chunk->fSize = int32_t(size);
+  product->state.push_back(9);
+  EXPECT_EQ(instance->parameters()->GetChunk(AAX_FourCC("All "), chunk), AAX_ERROR_INCORRECT_CHUNK_SIZE);
+  EXPECT_EQ(chunk->fSize, 10);
+  EXPECT_EQ(chunk->fData[0], 0xEE) << "nothing written";
 }

@@ -2,6 +2,7 @@
 
 #include "KRVParameterTables.h"
 #include "KRVPresetState.h"
+#include "RecordingProductController.h"
 #include "TestEditionHost.h"
 
 namespace {
@@ -128,4 +129,45 @@ TEST_F(ControllerWrapperRoutesValues, TheEditorLinkIsClearedOnBothSides) {
   instance.reset();
   w = nullptr;
   EXPECT_EQ(editor.gone, 1) << "the editor hears that the instance went";
+}
+
+TEST_F(ControllerWrapperRoutesValues, TheProductControllerHearsEveryIndexButNotItsOwnNestedCalls) {
+  delete w->parametersController;
+  auto* product = new RecordingProductController();
+  product->owner = w;
+  w->parametersController = product;
+  product->reenterOn = kQueued;
+  product->reenterIndex = kQueued + 1;
+  product->reenterValue = 0.75;
+
+  w->setParameter(kTagStateTag, 7.0);
+  w->setParameter(kQueued, 0.25);  // calls back into the wrapper from parameterChanged
+  w->setParameter(-4, 1.0);
+  const std::vector<int32_t> heard = {kTagStateTag, kQueued, -4};
+  ASSERT_EQ(product->heard.size(), heard.size());
+  for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(product->heard[k].index, heard[k]) << k;
+  EXPECT_EQ(product->heard[0].value, 7.0);
+  EXPECT_EQ(w->pending[kQueued + 1], 0.75) << "the nested value still takes the rest of the road";
+  EXPECT_EQ(w->values[kQueued + 1], 0.75);
+  EXPECT_EQ(w->forwardGuard, 0);
+}
+
+TEST_F(ControllerWrapperRoutesValues, AnEditorBatchExpectsOneEchoFewerThanItsPushes) {
+  struct Case {
+    int pushes;
+    int32_t expected;
+    uint8_t active;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 1}, {4, 3, 1}};
+  for (const Case& c : cases) {
+    w->batchActive = 0;
+    w->batchEchoExpected = 0;
+    w->setParameterFromEditor(kTagBatchBegin, 1.0);
+    for (int k = 0; k < c.pushes; ++k) w->setParameterFromEditor(kQueued, 0.1 * k);
+    w->setParameterFromEditor(kTagBatchEnd, 1.0);
+    EXPECT_EQ(w->batchEchoExpected, c.expected) << c.pushes << " pushes";
+    EXPECT_EQ(w->batchActive, c.active) << c.pushes << " pushes";
+    EXPECT_EQ(w->batchCounting, 0);
+    EXPECT_EQ(w->batchCount, -1);
+  }
 }

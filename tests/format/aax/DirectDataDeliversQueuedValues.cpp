@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "KRVParameterTables.h"
 #include "TestEditionHost.h"
 
@@ -105,4 +107,23 @@ TEST_F(DirectDataDeliversQueuedValues, AFailedLatencyCallEndsTheWakeUpAndTheValu
   instance->controller.latencyAnswer = AAX_SUCCESS;
   EXPECT_EQ(instance->wakeDirectData(), AAX_SUCCESS);
   EXPECT_EQ(exchange().slots[kSlotA], 0.55f);
+}
+
+TEST_F(DirectDataDeliversQueuedValues, HostSlotsAndTimeInformationComeBackAsTheyWere) {
+  instance->transport.playing = true;
+  instance->transport.ticks = 960000;
+  renderSilence(*instance);
+  KRVParameterExchangeBlock before;
+  std::memcpy(static_cast<void*>(&before), &exchange(), sizeof before);
+  TestEditionEngine& engine = engineOf(*instance);
+  engine.clearLog();
+
+  w->setParameter(kSlotA, 0.3);
+  ASSERT_EQ(instance->wakeDirectData(), AAX_SUCCESS);
+  for (int32_t i = 0; i < kKRVHostParameterCount; ++i) EXPECT_EQ(exchange().slots[i], before.slots[i]) << i;
+  EXPECT_EQ(std::memcmp(&exchange().master.timeInfo, &before.master.timeInfo, sizeof(KRVTimeInfo)), 0);
+
+  renderSilence(*instance);
+  for (int32_t i = 0; i < kKRVHostParameterCount; ++i) EXPECT_EQ(engine.parameterCallCount(i), 0) << i;
+  EXPECT_EQ(engine.parameterCallCount(kSlotA), 1);
 }
