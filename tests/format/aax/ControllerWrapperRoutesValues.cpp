@@ -141,9 +141,10 @@ TEST_F(ControllerWrapperRoutesValues, TheProductControllerHearsEveryIndexButNotI
   product->reenterValue = 0.75;
 
   w->setParameter(kTagStateTag, 7.0);
+  w->setParameter(kKRVZoomSettingNumber, 0.2);  // not echoed, but the product controller hears it
   w->setParameter(kQueued, 0.25);  // calls back into the wrapper from parameterChanged
   w->setParameter(-4, 1.0);
-  const std::vector<int32_t> heard = {kTagStateTag, kQueued, -4};
+  const std::vector<int32_t> heard = {kTagStateTag, kKRVZoomSettingNumber, kQueued, -4};
   ASSERT_EQ(product->heard.size(), heard.size());
   for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(product->heard[k].index, heard[k]) << k;
   EXPECT_EQ(product->heard[0].value, 7.0);
