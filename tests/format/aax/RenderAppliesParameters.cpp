@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "RenderContextFixture.h"
+#include "TestEditionHooks.h"
 
 using RenderAppliesParameters = RenderContextFixture;
 
@@ -73,4 +74,19 @@ TEST_F(RenderAppliesParameters, BypassRunsTheBypassPathAndLatencyIsPublished) {
   bypass = 0;
   renderStereoOnce();
   EXPECT_EQ(engine->processCount, 1);
+}
+
+TEST_F(RenderAppliesParameters, AnUnpublishedHostSlotIsNeverForwarded) {
+  TestEditionHookTable saved = testEditionHooks();
+  testEditionHooks().kinds[5] = 0;
+  krvBuildParameterTables();
+  ports[5] = 0.3f;
+  renderStereoOnce();
+  ports[5] = 0.6f;
+  renderStereoOnce();
+  EXPECT_EQ(engine->parameterCallCount(5), 0);
+  EXPECT_EQ(exchange.slots[5], kKRVSlotInitial) << "its cell is left alone";
+  EXPECT_EQ(engine->parameterCallCount(4), 1);
+  testEditionHooks() = saved;
+  krvBuildParameterTables();
 }
