@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "KRVHostCommands.h"
 #include "KRVHostTestSignal.h"
@@ -16,7 +17,12 @@ bool loadInput(const KRVHostArguments& args, KRVHostAudio* input, std::string* e
     return true;
   }
   if (!krvHostReadAudio(args.inPath, input, error)) return false;
-  if (args.rate > 0) input->rate = args.rate;
+  // A file plays at its own rate; relabelling it would change its pitch.
+  if (args.rate > 0 && args.rate != input->rate) {
+    *error = "--rate " + std::to_string(args.rate) + " differs from the rate of " + args.inPath + " (" +
+             std::to_string(input->rate) + " Hz); krvhost does not resample";
+    return false;
+  }
   return true;
 }
 

@@ -175,3 +175,14 @@ TEST(KrvhostCommandLine, ABareLibraryNameIsTakenFromTheWorkingFolder) {
   EXPECT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
   EXPECT_NE(run.out.find("\"0: Process\""), std::string::npos);
 }
+
+TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
+  const std::string in = ::testing::TempDir() + "krv-rate-in.wav";
+  ASSERT_EQ(runTool("render " + q(hxBundle()) + " --out " + q(in) + " --rate 48000").code, 0);
+  const std::string r = "render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(in + ".out.wav");
+  const ToolRun other = runTool(r + " --rate 44100");
+  EXPECT_NE(other.code, 0);
+  ASSERT_EQ(other.errors.size(), 1u);
+  EXPECT_NE(other.errors[0].find("does not resample"), std::string::npos) << other.errors[0];
+  EXPECT_EQ(runTool(r + " --rate 48000").code, 0) << "the file's own rate is fine";
+}
