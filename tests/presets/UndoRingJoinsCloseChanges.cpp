@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
 #include "ControllerStateFixture.h"
@@ -166,4 +170,32 @@ TEST_F(UndoRing, NextOnTheLastEntryStaysAndReloads) {
   state->undo();
   EXPECT_FLOAT_EQ(state->activeWorking->values[0], 0.5f) << "the undo skips the empty next step";
   EXPECT_EQ(state->selection.index, last);
+}
+
+TEST_F(UndoRing, HookIgnoresSlotsOutsideTheRecordAndLimitsValues) {
+  const KRVPresetRecord before = *state->activeWorking;
+  for (const int32_t index : {-1, kKRVStoredParameterCount, kKRVParameterCount, INT32_MIN, INT32_MAX}) {
+    SCOPED_TRACE(index);
+    clock += 100;
+    state->parameterChanged(index, 0.9);
+  }
+  clock += 100;
+  state->parameterChanged(1, std::nan(""));
+  EXPECT_EQ(std::memcmp(state->activeWorking, &before, sizeof before), 0);
+  EXPECT_EQ(*state->activeModified, 0);
+  EXPECT_EQ(undoableSteps(), 0u);
+
+  const struct {
+    double given;
+    float kept;
+  } limits[] = {{1.7, 1.0f}, {-0.3, 0.0f}};
+  for (const auto& c : limits) {
+    SCOPED_TRACE(c.given);
+    clock += 100;
+    state->parameterChanged(3, c.given);
+    EXPECT_EQ(state->activeWorking->values[3], c.kept);
+    state->undo();
+    state->redo();
+    EXPECT_DOUBLE_EQ(sent(3), double(c.kept)) << "the step records the limited value";
+  }
 }
