@@ -121,3 +121,19 @@ TEST_F(GlobalSettings, FailedWriteIsReported) {
   EXPECT_NE(writeGlobalSetting(kKRVZoomSettingNumber, 0.2), 0);
   EXPECT_DOUBLE_EQ(read(kKRVZoomSettingNumber, 0.1), 0.1);
 }
+
+TEST_F(GlobalSettings, AStateThatGoesStoresTheDefaultZoomByTheZoomRule) {
+  RecordingMasterController owner;
+  const struct {
+    int32_t percent;
+    double stored;
+  } cases[] = {{0, 0.1}, {1, 0.1}, {50, 0.07}, {250, 0.25}, {500, 0.4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    {
+      KRVPresetState state(&owner);
+      gDefaultZoomPercent = c.percent;
+    }
+    EXPECT_DOUBLE_EQ(read(kKRVZoomSettingNumber, -5.0), double(float(c.stored)));
+  }
+}
