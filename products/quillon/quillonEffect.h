@@ -44,10 +44,13 @@ class quillonEffect : public KRVBaseAudioProcessor {
   void bypass(Sample** inputs, Sample** outputs, int32_t frames);
   template <typename Sample, bool Stereo>
   void compress(const Sample* const in[2], Sample* const out[2], int32_t frames);
-  template <typename Sample, bool Stereo>
+  bool smoothersSettled() const;
+  template <typename Sample, bool Stereo, bool Settled>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
-  template <int32_t Curve>
+  void designChunk(int32_t count);
   void followEnvelopeChunk(int32_t count);
+  template <int32_t Curve>
+  void gainChunk(int32_t count);
   template <typename Sample, bool Stereo, bool Valve>
   void writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive, double valveOutput);
 

@@ -1,5 +1,6 @@
 // Per-chunk working buffers of the plain kernels, kept inside the engine so
-// the audio thread never allocates.
+// the audio thread never allocates. Passes in pairs may read one entry past a
+// short chunk; the leftovers there are finite.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,24 @@
 constexpr int32_t kQuillonChunkFrames = 64;
 
 struct quillonKernelScratch {
-  double drivenL[kQuillonChunkFrames];  // driven input with noise (mono: drivenL only)
-  double drivenR[kQuillonChunkFrames];
-  double detector[kQuillonChunkFrames];
-  double speed[kQuillonChunkFrames];  // program-dependent cutoff factor g
-  double inverseDrive[kQuillonChunkFrames];
-  double output[kQuillonChunkFrames];  // smoothed output gain
-  double gain[kQuillonChunkFrames];
+  double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
+  double detector[kQuillonChunkFrames] = {};
+  double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
+  double slow[kQuillonChunkFrames] = {};
+  double cutoff[kQuillonChunkFrames] = {};  // time-filter cutoff g / time constant
+  // The time filter's coefficients for that cutoff.
+  double a0[kQuillonChunkFrames] = {};
+  double a1[kQuillonChunkFrames] = {};
+  double a2[kQuillonChunkFrames] = {};
+  double b0[kQuillonChunkFrames] = {};
+  double b1[kQuillonChunkFrames] = {};
+  double b2[kQuillonChunkFrames] = {};
+  double inverseDrive[kQuillonChunkFrames] = {};
+  double output[kQuillonChunkFrames] = {};  // smoothed output gain
+  double envelope[kQuillonChunkFrames] = {};
+  double level[kQuillonChunkFrames] = {};  // E = sqrt(envelope)
+  double curveAtan[kQuillonChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
+  double curveTanh[kQuillonChunkFrames] = {};
+  double gain[kQuillonChunkFrames] = {};
+  double shaped[2 * kQuillonChunkFrames] = {};  // gain x driven input, then the valve (layout of drivenLR)
 };

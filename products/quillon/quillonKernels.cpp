@@ -1,13 +1,18 @@
 // The four compressor kernels: stereo and mono, for 32-bit and 64-bit samples.
-// Each block is cut into chunks; a chunk runs in three passes so that only the
-// envelope is serial work:
-//   detect:  smoothing, noise, drive, side-chain filter, detector, speed
-//   follow:  time filter, ratio curve, meter smoother
+// Each block is cut into chunks; a chunk runs in passes, each doing for the
+// whole chunk what the per-sample order would do, so that the output is the
+// same bits while the serial work is kept apart from the element-wise work:
+//   detect:  smoothing, noise, drive, side-chain filter, detector, envelopes
+//   design:  program-dependent cutoff and the time filter's coefficients
+//   follow:  time filter (the only long serial chain)
+//   gain:    ratio curve, then the meter smoother
 //   write:   gain, valve and output scaling
 #include <cmath>
 
+#include "KRVBiquadPair.h"
 #include "KRVCleanSample.h"
 #include "KRVGlide.h"
+#include "KRVLanes.h"
 #include "KRVProgramDependentCutoff.h"
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
@@ -23,6 +28,8 @@ constexpr double kRatioScale[kRatioSteps] = {22.4, 15.839039999999997, 8.0, 5.65
 
 // The mastering kernel's curve that each plain ratio step uses.
 constexpr int32_t kRatioCurve[kRatioSteps] = {1, 3, 4, 5, 6, 7, 8};
+
+constexpr double kEnvelopeFloor = 0.001;
 
 }  // namespace
 
@@ -40,121 +47,181 @@ void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], in
   const bool valve = processMode == 2;
   for (int32_t offset = 0; offset < frames; offset += kQuillonChunkFrames) {
     const int32_t count = frames - offset < kQuillonChunkFrames ? frames - offset : kQuillonChunkFrames;
-    detectChunk<Sample, Stereo>(in, offset, count);
-    withStep<kRatioSteps>(block.ratioStep,
-                          [&]<int32_t Step>() { followEnvelopeChunk<kRatioCurve[Step]>(count); });
+    withBool(smoothersSettled(), [&]<bool Settled>() { detectChunk<Sample, Stereo, Settled>(in, offset, count); });
+    designChunk(count);
+    followEnvelopeChunk(count);
+    withStep<kRatioSteps>(block.ratioStep, [&]<int32_t Step>() { gainChunk<kRatioCurve[Step]>(count); });
     withBool(valve, [&]<bool Valve>() {
       writeChunk<Sample, Stereo, Valve>(out, offset, count, block.valveDrive, block.valveOutput);
     });
   }
 }
 
+// A smoother one step cannot move stays where it is for good, so a chunk that
+// starts there needs neither the steps nor a division per sample.
+bool quillonEffect::smoothersSettled() const {
+  return krvGlide(driveTarget, driveSmoothed, 1e-14) == driveSmoothed &&
+         krvGlide(outputTarget, outputSmoothed, 1e-14) == outputSmoothed;
+}
+
 // The stereo detector is the scaled power sum of both channels, the mono one
-// the magnitude of the one channel.
-template <typename Sample, bool Stereo>
+// the magnitude of the one channel. Paired filters share a vector: the two
+// side-chain filters and the fast and slow envelopes.
+template <typename Sample, bool Stereo, bool Settled>
 void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   quillonKernelScratch& s = scratch;
-  KRVBiquad highPassL = *sidechainHighPass[0];
-  KRVBiquad highPassR = *sidechainHighPass[1];
-  KRVBiquad fastFilter = *fastEnvelopeFilter;
-  KRVBiquad slowFilter = *slowEnvelopeFilter;
+  KRVBiquad highPassMono = *sidechainHighPass[0];
+  KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);
+  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
   KRVNoiseState n = noise;
-  double drive = driveSmoothed, inverse = inverseDrive, output = outputSmoothed;
+  double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
 
   for (int32_t i = 0; i < count; ++i) {
-    drive = krvGlide(driveTarget, drive, 1e-14);
-    inverse = 1.0 / drive;
-    output = krvGlide(outputTarget, output, 1e-14);
+    if constexpr (!Settled) {
+      drive = krvGlide(driveTarget, drive, 1e-14);
+      inverse = 1.0 / drive;
+      output = krvGlide(outputTarget, output, 1e-14);
+    }
     s.inverseDrive[i] = inverse;
     s.output[i] = output;
 
     double d;
     if constexpr (Stereo) {
-      const double left = krvCleanSample(inL[i]);
-      const double right = krvCleanSample(inR[i]);
+      const KRVDouble2 input{krvCleanSample(inL[i]), krvCleanSample(inR[i])};
       const double noiseA = n.next();
       const double noiseB = n.next();
-      const double xL = noiseA + drive * left;
-      const double xR = noiseB + drive * right;
-      s.drivenL[i] = xL;
-      s.drivenR[i] = xR;
-      const double hL = highPassL.tick(xL);
-      const double hR = highPassR.tick(xR);
-      d = (hR * hR + hL * hL) * 0.7071;
+      const KRVDouble2 driven = KRVDouble2{noiseA, noiseB} + drive * input;
+      krvStore2(s.drivenLR + 2 * i, driven);
+      const KRVDouble2 h = highPassStereo.tick(driven);
+      const KRVDouble2 squares = h * h;
+      d = (squares[1] + squares[0]) * 0.7071;
     } else {
       const double x = n.next() + drive * krvCleanSample(inL[i]);
-      s.drivenL[i] = x;
-      d = std::fabs(highPassL.tick(x));
+      s.drivenLR[i] = x;
+      d = std::fabs(highPassMono.tickSecondOrder(x));
     }
     s.detector[i] = d;
-    const double fast = fastFilter.tick(d);
-    const double slow = slowFilter.tick(d);
-    s.speed[i] = programDependentCutoff<true>(fast, slow);
+    const KRVDouble2 fastSlow = envelopes.tick(KRVDouble2{d, d});
+    s.fast[i] = fastSlow[0];
+    s.slow[i] = fastSlow[1];
   }
 
   driveSmoothed = drive;
   inverseDrive = inverse;
   outputSmoothed = output;
   noise = n;
-  *sidechainHighPass[0] = highPassL;
-  if constexpr (Stereo) *sidechainHighPass[1] = highPassR;
-  *fastEnvelopeFilter = fastFilter;
-  *slowEnvelopeFilter = slowFilter;
+  if constexpr (Stereo)
+    highPassStereo.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
+  else
+    *sidechainHighPass[0] = highPassMono;
+  envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
+}
+
+// The time filter's design for every sample of the chunk, two at a time and
+// ahead of the serial envelope, so the trigonometry overlaps. A pair of
+// cutoffs equal to the sample's before reuses its design.
+void quillonEffect::designChunk(int32_t count) {
+  quillonKernelScratch& s = scratch;
+  const double rate = timeFilter->sampleRate, q = timeFilter->q, time = timeConstant;
+  static_assert(kQuillonChunkFrames % 2 == 0);
+  for (int32_t i = 0; i < count; i += 2) {
+    const KRVDouble2 g = programDependentCutoff<true>(krvLoad2(s.fast + i), krvLoad2(s.slow + i));
+    krvStore2(s.cutoff + i, g / time);
+  }
+  double* const coefficients[6] = {s.a0, s.a1, s.a2, s.b0, s.b1, s.b2};
+  for (int32_t i = 0; i < count; i += 2) {
+    if (i > 0 && s.cutoff[i] == s.cutoff[i - 1] && s.cutoff[i + 1] == s.cutoff[i]) {
+      for (double* c : coefficients) c[i] = c[i + 1] = c[i - 1];
+      continue;
+    }
+    const KRVLowPassDesignOf<KRVDouble2> d = krvLowPassDesign(krvLoad2(s.cutoff + i), rate, q);
+    krvStore2(s.a0 + i, d.a0);
+    krvStore2(s.a1 + i, d.a1);
+    krvStore2(s.a2 + i, d.a2);
+    krvStore2(s.b0 + i, d.b0);
+    krvStore2(s.b1 + i, d.b1);
+    krvStore2(s.b2 + i, d.b2);
+  }
 }
 
 // A rising detector runs the time filter several times per sample. Single
 // steps: the four-step block would feed back the low-pass denormal offset.
-template <int32_t Curve>
 void quillonEffect::followEnvelopeChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   KRVBiquad filter = *timeFilter;
-  KRVBiquad meter = *meterFilter;
   double env = envelope;
-  double meterOut = meterValue;
   const int32_t attackSteps = attackStepsFor(attackRatioStep);
 
   for (int32_t i = 0; i < count; ++i) {
     const double d = s.detector[i];
-    filter.retuneLowPass(s.speed[i] / timeConstant);
+    filter.a1 = s.a1[i];
+    filter.a2 = s.a2[i];
+    filter.b0 = s.b0[i];
+    filter.b1 = s.b1[i];
+    filter.b2 = s.b2[i];
     const int32_t steps = d > env ? attackSteps : 1;
     double level = 0.0;
-    for (int32_t step = 0; step < steps; ++step) level = filter.tick(d);
+    for (int32_t step = 0; step < steps; ++step) level = filter.tickSecondOrder(d);
     if (std::isnan(level)) level = 0.0;
-    env = level < 0.001 ? 0.001 : level;
-
-    double gain = ratioCurveGain<Curve>(std::sqrt(env));
-    if (std::isnan(gain)) gain = 0.0;
-    meterOut = meter.tick(gain);
-    s.gain[i] = gain;
+    env = level < kEnvelopeFloor ? kEnvelopeFloor : level;
+    s.envelope[i] = env;
   }
 
+  filter.frequency = s.cutoff[count - 1];
+  filter.a0 = s.a0[count - 1];
   envelope = env;
-  meterValue = meterOut;
   *timeFilter = filter;
+}
+
+// The curve needs only the envelope, so it runs over the chunk apart from it,
+// two lanes at a time but for its arctangent and tanh. An envelope at its
+// floor takes the floor's gain, worked out once.
+template <int32_t Curve>
+void quillonEffect::gainChunk(int32_t count) {
+  quillonKernelScratch& s = scratch;
+  const double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
+  for (int32_t i = 0; i < count; i += 2) krvStore2(s.level + i, krvSqrt2(krvLoad2(s.envelope + i)));
+  for (int32_t i = 0; i < count; ++i) {
+    if (s.envelope[i] == kEnvelopeFloor) continue;
+    if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(s.level[i] * 1.2);
+    if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(s.level[i]);
+  }
+  const KRVDouble2 floor{kEnvelopeFloor, kEnvelopeFloor}, zero{0.0, 0.0};
+  for (int32_t i = 0; i < count; i += 2) {
+    const KRVDouble2 env = krvLoad2(s.envelope + i);
+    KRVDouble2 gain = ratioCurveGainFrom<Curve>(krvLoad2(s.level + i), krvLoad2(s.curveAtan + i), krvLoad2(s.curveTanh + i));
+    gain = env == floor ? KRVDouble2{floorGain, floorGain} : gain;
+    gain = gain == gain ? gain : zero;  // a NaN gain counts as 0
+    krvStore2(s.gain + i, gain);
+  }
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
+  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
+  meterValue = meterOut;
   *meterFilter = meter;
 }
 
 template <typename Sample, bool Stereo, bool Valve>
 void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
                                double valveOutput) {
-  const quillonKernelScratch& s = scratch;
+  quillonKernelScratch& s = scratch;
+  constexpr int32_t kChannels = Stereo ? 2 : 1;
+  static_assert(kChannels * kQuillonChunkFrames <= kKRVValveBatch);
+  for (int32_t i = 0; i < count; ++i)
+    for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
+  if constexpr (Valve) for (int32_t i = 0; i < kChannels * count; ++i) s.shaped[i] = valveShape(s.shaped[i], valveDrive, valveOutput);
+
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   for (int32_t i = 0; i < count; ++i) {
-    double wL = s.gain[i] * s.drivenL[i];
-    if constexpr (Valve) wL = valveShape(wL, valveDrive, valveOutput);
-    const double resultL = (s.inverseDrive[i] * wL) * s.output[i];
-    if constexpr (Stereo) {
-      double wR = s.gain[i] * s.drivenR[i];
-      if constexpr (Valve) wR = valveShape(wR, valveDrive, valveOutput);
-      outL[i] = Sample(resultL);
-      outR[i] = Sample((s.inverseDrive[i] * wR) * s.output[i]);
-    } else {
-      outL[i] = Sample(resultL);
+    const double resultL = (s.inverseDrive[i] * s.shaped[kChannels * i]) * s.output[i];
+    outL[i] = Sample(resultL);
+    if constexpr (Stereo)
+      outR[i] = Sample((s.inverseDrive[i] * s.shaped[2 * i + 1]) * s.output[i]);
+    else
       outR[i] = Sample(resultL);
-    }
   }
 }
 

@@ -11,25 +11,25 @@
 // without type tests.
 #include <cmath>
 
+#include "KRVBiquadPair.h"
 #include "KRVCleanSample.h"
 #include "KRVGlide.h"
+#include "KRVLanes.h"
 #include "KRVProgramDependentCutoff.h"
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
 #include "KRVValveShape.h"
 #include "QuillonHXEffect.h"
-#include "QuillonHXKernelBiquadPair.h"
 #include "QuillonHXKernelCurves.h"
-#include "QuillonHXKernelLanes.h"
 
 namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
 
-using Double2 = QuillonHXDouble2;
-using Mask2 = QuillonHXMask2;
-constexpr auto load2 = quillonHXLoad2;
-constexpr auto store2 = quillonHXStore2;
+using Double2 = KRVDouble2;
+using Mask2 = KRVMask2;
+constexpr auto load2 = krvLoad2;
+constexpr auto store2 = krvStore2;
 
 template <typename F>
 void withMode(int32_t mode, F&& f) {
@@ -93,8 +93,8 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  QuillonHXKernelBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
-  QuillonHXKernelBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
+  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
   KRVNoiseState n = noise;
   const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
   // A level switched off is stored as 0 every sample.
@@ -220,7 +220,7 @@ template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   double* const level = s.gain;  // holds E until the gain replaces it
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) store2(level + i, quillonHXSqrt2(load2(s.envelope + i)));
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) store2(level + i, krvSqrt2(load2(s.envelope + i)));
   for (int32_t i = 0; i < count; ++i) {
     if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(level[i] * 1.2);
     if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(level[i]);
@@ -235,27 +235,6 @@ void QuillonHXEffect::gainChunk(int32_t count) {
   *meterFilter = meter;
 }
 
-namespace {
-
-// The valve on n values spaced `stride` apart: positive and negative values are
-// gathered first so each curve runs as a tight loop of one function, free of
-// sign mispredictions.
-void shapeValve(double* w, int32_t n, int32_t stride, double drive, double output) {
-  int32_t positive[2 * kQuillonHXChunkFrames], negative[2 * kQuillonHXChunkFrames];
-  int32_t positives = 0, negatives = 0;
-  for (int32_t k = 0, i = 0; k < n; ++k, i += stride) {
-    const bool up = w[i] >= 0;  // NaN takes the negative branch, as in valveShape
-    positive[positives] = i;
-    negative[negatives] = i;
-    positives += up;
-    negatives += !up;
-  }
-  for (int32_t k = 0; k < positives; ++k) w[positive[k]] = valveShapePositive(w[positive[k]], drive, output);
-  for (int32_t k = 0; k < negatives; ++k) w[negative[k]] = valveShapeNegative(w[negative[k]], drive, output);
-}
-
-}  // namespace
-
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
@@ -264,12 +243,13 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
+  static_assert(2 * kQuillonHXChunkFrames <= kKRVValveBatch);
   double* const shaped = s.shapedAB;
   for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i)
     store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-  if constexpr (Valve && usesA && usesB) shapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesA && !usesB) shapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesB && !usesA) shapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesA && usesB) krvShapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesA && !usesB) krvShapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
+  if constexpr (Valve && usesB && !usesA) krvShapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];

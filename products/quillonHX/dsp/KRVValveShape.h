@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 inline double valveShapePositive(double w, double drive, double output) { return std::atan(w * drive) * output; }
 
@@ -13,4 +14,23 @@ inline double valveShapeNegative(double w, double drive, double output) {
 // NaN takes the negative branch.
 inline double valveShape(double w, double drive, double output) {
   return w >= 0 ? valveShapePositive(w, drive, output) : valveShapeNegative(w, drive, output);
+}
+
+constexpr int32_t kKRVValveBatch = 128;
+
+// The valve on n <= kKRVValveBatch values spaced `stride` apart. Positive and
+// negative values are gathered first so each curve runs as a tight loop of one
+// function, free of sign mispredictions.
+inline void krvShapeValve(double* w, int32_t n, int32_t stride, double drive, double output) {
+  int32_t positive[kKRVValveBatch], negative[kKRVValveBatch];
+  int32_t positives = 0, negatives = 0;
+  for (int32_t k = 0, i = 0; k < n; ++k, i += stride) {
+    const bool up = w[i] >= 0;  // NaN takes the negative branch, as in valveShape
+    positive[positives] = i;
+    negative[negatives] = i;
+    positives += up;
+    negatives += !up;
+  }
+  for (int32_t k = 0; k < positives; ++k) w[positive[k]] = valveShapePositive(w[positive[k]], drive, output);
+  for (int32_t k = 0; k < negatives; ++k) w[negative[k]] = valveShapeNegative(w[negative[k]], drive, output);
 }

@@ -3,18 +3,18 @@
 #pragma once
 
 #include "KRVBiquad.h"
-#include "QuillonHXKernelLanes.h"
+#include "KRVLanes.h"
 
-class QuillonHXKernelBiquadPair {
+class KRVBiquadPair {
  public:
-  QuillonHXKernelBiquadPair(const KRVBiquad& first, const KRVBiquad& second)
+  KRVBiquadPair(const KRVBiquad& first, const KRVBiquad& second)
       : a1{first.a1, second.a1}, a2{first.a2, second.a2}, b0{first.b0, second.b0}, b1{first.b1, second.b1},
         b2{first.b2, second.b2}, x0{first.x0, second.x0}, x1{first.x1, second.x1}, x2{first.x2, second.x2},
         y0{first.y0, second.y0}, y1{first.y1, second.y1}, y2{first.y2, second.y2} {}
 
   // KRVBiquad::tick for both lanes (the plain flush, which the shortcut equals).
-  QuillonHXDouble2 tick(QuillonHXDouble2 x) {
-    QuillonHXDouble2 y = ((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2;
+  KRVDouble2 tick(KRVDouble2 x) {
+    KRVDouble2 y = ((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2;
     y = (y + 1e-25) - 1e-25;
     x0 = x;
     x2 = x1;
@@ -40,6 +40,6 @@ class QuillonHXKernelBiquadPair {
     filter.y2 = y2[lane];
   }
 
-  QuillonHXDouble2 a1, a2, b0, b1, b2;
-  QuillonHXDouble2 x0, x1, x2, y0, y1, y2;
+  KRVDouble2 a1, a2, b0, b1, b2;
+  KRVDouble2 x0, x1, x2, y0, y1, y2;
 };
