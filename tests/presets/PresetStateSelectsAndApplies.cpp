@@ -132,3 +132,23 @@ TEST_F(PresetState, TheLastStateFreesTheDatabaseAndAFirstOneBuildsItAgain) {
   state = new KRVPresetState(&owner);
   EXPECT_EQ(getGroupSize(kKRVCategoryBank, 0), 43);
 }
+
+TEST_F(PresetState, NextInAnEmptyOrMissingGroupSelectsNoEntry) {
+  const struct {
+    int32_t bankKind, group;
+  } groups[] = {{kKRVUserBank, 0}, {kKRVCategoryBank, 50}};
+  for (const auto& g : groups) {
+    SCOPED_TRACE(g.group);
+    ASSERT_EQ(getGroupSize(g.bankKind, g.group), 0);
+    state->selection = {g.bankKind, g.group, 0};
+    const KRVPresetRecord before = *state->activeWorking;
+    owner.calls.clear();
+    state->nextPreset();
+    EXPECT_EQ(state->selection.index, -1);
+    EXPECT_STREQ(state->activeWorking->name, "error loading preset");
+    EXPECT_EQ(std::memcmp(state->activeWorking->values, before.values, sizeof before.values), 0);
+    ASSERT_FALSE(owner.calls.empty());
+    EXPECT_EQ(owner.calls.front().index, kTagBatchBegin) << "the kept values are still applied";
+    EXPECT_DOUBLE_EQ(owner.lastStoredValues()[0], double(before.values[0]));
+  }
+}
