@@ -137,6 +137,52 @@ TEST(ControlView, DrawsAFilmStripFrameThroughTheBitmap) {
   EXPECT_FALSE(sameColor(editor.frame.pixel(12, 15), (krvtk::Color{30, 40, 210, 255})));
 }
 
+// A panel away from the frame's corner: the control draws, clips and hears
+// clicks in the panel's coordinates.
+TEST(ControlView, WorksInTheCoordinatesOfItsContainer) {
+  Halcyra::CKRVBitmapWrapper strip(101);
+  EditorProbe editor;
+  auto* panel = new Halcyra::CKRVViewContainerWrapper(&editor.engine, {40, 20, 140, 90}, &editor.listener);
+  ASSERT_TRUE(editor.container->addSubContainer(panel));
+  auto* knob = new ProbeControl({10, 10, 30, 30}, 3, kKRVViewKindAnimKnob);
+  KRVRect clip{};
+  knob->painter = [&](KRVDrawContext* context) {
+    context->getClipRect(clip);
+    context->drawBitmap(&strip, {10, 10, 14, 14}, {0, 4}, 1.0f);
+  };
+  panel->addControl(knob);
+
+  EXPECT_TRUE(sameColor(editor.frame.pixel(52, 32), (krvtk::Color{20, 200, 40, 255})));
+  EXPECT_FALSE(sameColor(editor.frame.pixel(12, 12), (krvtk::Color{20, 200, 40, 255})));
+  EXPECT_DOUBLE_EQ(clip.left, 10);
+  EXPECT_DOUBLE_EQ(clip.top, 10);
+  EXPECT_DOUBLE_EQ(clip.right, 30);
+  EXPECT_DOUBLE_EQ(clip.bottom, 30);
+
+  editor.frame->platformMouseDown({55, 35}, kKRVButtonLeft);
+  editor.frame->platformMouseUp({55, 35}, 0);
+  EXPECT_EQ(knob->presses, 1);
+  EXPECT_DOUBLE_EQ(knob->lastWhere.x, 15);
+  EXPECT_DOUBLE_EQ(knob->lastWhere.y, 15);
+  knob->painter = nullptr;
+}
+
+TEST(ControlView, EveryDrawStartsWithSmoothedEdges) {
+  EditorProbe editor;
+  auto* knob = new ProbeControl({0, 0, 20, 20}, 3, kKRVViewKindAnimKnob);
+  editor.container->addControl(knob);
+  CKRVBaseControlWrapper* view = controlView(knob);
+  int32_t startMode = -1;
+  knob->painter = [&](KRVDrawContext*) { startMode = view->getDrawTarget()->getDrawMode(); };
+  Surface hardEdged(20, 20);
+  hardEdged->setDrawMode(0);
+  view->draw(*hardEdged);
+  EXPECT_EQ(startMode, krvtk::kAntiAliasing);
+  EXPECT_EQ(view->getDrawTarget(), nullptr);
+  EXPECT_FALSE(view->isDirty());
+  knob->painter = nullptr;
+}
+
 TEST(ControlView, PenKeepsItsPlaceBetweenDraws) {
   EditorProbe editor;
   auto* knob = new ProbeControl({0, 0, 100, 100}, 3, kKRVViewKindAnimKnob);

@@ -53,13 +53,15 @@ class ProbeControl : public KRVBaseControl {
   static inline int alive = 0;
   KRVMouseResult answer = kKRVMouseHandled;
   KRVButtonState lastButtons = 0xffffffff;
+  KRVPoint lastWhere{-1, -1};
   float lastDistance = 0;
   int presses = 0;
   EventLog* log = nullptr;
   std::function<void(KRVDrawContext*)> painter;
 
  private:
-  KRVMouseResult record(const char* what, const KRVPoint&, const KRVButtonState& buttons) {
+  KRVMouseResult record(const char* what, const KRVPoint& where, const KRVButtonState& buttons) {
+    lastWhere = where;
     lastButtons = buttons;
     if (std::string(what) == "down") ++presses;
     if (log) log->push_back(what);
