@@ -177,11 +177,12 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
 // The curve needs only the envelope, so it runs over the chunk apart from it,
 // two lanes at a time but for its arctangent and tanh. An envelope at its
-// floor takes the floor's gain, worked out once.
+// floor takes the floor's gain, worked out at compile time so that it is the
+// same at every optimisation level.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  const double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
+  static constexpr double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
   for (int32_t i = 0; i < count; i += 2) krvStore2(s.level + i, krvSqrt2(krvLoad2(s.envelope + i)));
   for (int32_t i = 0; i < count; ++i) {
     if (s.envelope[i] == kEnvelopeFloor) continue;

@@ -11,7 +11,7 @@ constexpr bool ratioCurveUsesTanh(int32_t curve) { return curve == 7 || curve ==
 // Gain for the detector level E = sqrt(envelope), from E and its precomputed
 // terms A = atan(E x 1.2) and H = tanh(E). T is double or a vector of doubles.
 template <int32_t Curve, typename T>
-inline T ratioCurveGainFrom(T E, T A, T H) {
+constexpr T ratioCurveGainFrom(T E, T A, T H) {
   if constexpr (Curve == 0) {
     return 0.45 / (E * 0.4 + 1) + 0.55;
   } else if constexpr (Curve == 1) {
@@ -35,8 +35,10 @@ inline T ratioCurveGainFrom(T E, T A, T H) {
   }
 }
 
+// constexpr so that a constant level gives a compile-time gain, the same
+// correctly rounded bits at every optimisation level.
 template <int32_t Curve>
-inline double ratioCurveGain(double E) {
+constexpr double ratioCurveGain(double E) {
   const double A = ratioCurveUsesAtan(Curve) ? std::atan(E * 1.2) : 0.0;
   const double H = ratioCurveUsesTanh(Curve) ? std::tanh(E) : 0.0;
   return ratioCurveGainFrom<Curve>(E, A, H);
