@@ -47,7 +47,7 @@ class quillonEffect : public KRVBaseAudioProcessor {
   bool smoothersSettled() const;
   template <typename Sample, bool Stereo, bool Settled>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
-  void designChunk(int32_t count);
+  void cutoffChunk(int32_t count);
   void followEnvelopeChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);

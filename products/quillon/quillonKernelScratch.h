@@ -13,19 +13,9 @@ struct quillonKernelScratch {
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
   double slow[kQuillonChunkFrames] = {};
   double cutoff[kQuillonChunkFrames] = {};  // time-filter cutoff g / time constant
-  // The time filter's coefficients for that cutoff.
-  double a0[kQuillonChunkFrames] = {};
-  double a1[kQuillonChunkFrames] = {};
-  double a2[kQuillonChunkFrames] = {};
-  double b0[kQuillonChunkFrames] = {};
-  double b1[kQuillonChunkFrames] = {};
-  double b2[kQuillonChunkFrames] = {};
   double inverseDrive[kQuillonChunkFrames] = {};
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
   double envelope[kQuillonChunkFrames] = {};
-  double level[kQuillonChunkFrames] = {};  // E = sqrt(envelope)
-  double curveAtan[kQuillonChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
-  double curveTanh[kQuillonChunkFrames] = {};
   double gain[kQuillonChunkFrames] = {};
   double shaped[2 * kQuillonChunkFrames] = {};  // gain x driven input, then the valve (layout of drivenLR)
 };

@@ -3,7 +3,7 @@
 // whole chunk what the per-sample order would do, so that the output is the
 // same bits while the serial work is kept apart from the element-wise work:
 //   detect:  smoothing, noise, drive, side-chain filter, detector, envelopes
-//   design:  program-dependent cutoff and the time filter's coefficients
+//   cutoff:  program-dependent cutoff of the time filter
 //   follow:  time filter (the only long serial chain)
 //   gain:    ratio curve, then the meter smoother
 //   write:   gain, valve and output scaling
@@ -48,7 +48,7 @@ void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], in
   for (int32_t offset = 0; offset < frames; offset += kQuillonChunkFrames) {
     const int32_t count = frames - offset < kQuillonChunkFrames ? frames - offset : kQuillonChunkFrames;
     withBool(smoothersSettled(), [&]<bool Settled>() { detectChunk<Sample, Stereo, Settled>(in, offset, count); });
-    designChunk(count);
+    cutoffChunk(count);
     followEnvelopeChunk(count);
     withStep<kRatioSteps>(block.ratioStep, [&]<int32_t Step>() { gainChunk<kRatioCurve[Step]>(count); });
     withBool(valve, [&]<bool Valve>() {
@@ -119,30 +119,14 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// The time filter's design for every sample of the chunk, two at a time and
-// ahead of the serial envelope, so the trigonometry overlaps. A pair of
-// cutoffs equal to the sample's before reuses its design.
-void quillonEffect::designChunk(int32_t count) {
+// The program-dependent cutoff of every sample, two at a time.
+void quillonEffect::cutoffChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  const double rate = timeFilter->sampleRate, q = timeFilter->q, time = timeConstant;
+  const double time = timeConstant;
   static_assert(kQuillonChunkFrames % 2 == 0);
   for (int32_t i = 0; i < count; i += 2) {
     const KRVDouble2 g = programDependentCutoff<true>(krvLoad2(s.fast + i), krvLoad2(s.slow + i));
     krvStore2(s.cutoff + i, g / time);
-  }
-  double* const coefficients[6] = {s.a0, s.a1, s.a2, s.b0, s.b1, s.b2};
-  for (int32_t i = 0; i < count; i += 2) {
-    if (i > 0 && s.cutoff[i] == s.cutoff[i - 1] && s.cutoff[i + 1] == s.cutoff[i]) {
-      for (double* c : coefficients) c[i] = c[i + 1] = c[i - 1];
-      continue;
-    }
-    const KRVLowPassDesignOf<KRVDouble2> d = krvLowPassDesign(krvLoad2(s.cutoff + i), rate, q);
-    krvStore2(s.a0 + i, d.a0);
-    krvStore2(s.a1 + i, d.a1);
-    krvStore2(s.a2 + i, d.a2);
-    krvStore2(s.b0 + i, d.b0);
-    krvStore2(s.b1 + i, d.b1);
-    krvStore2(s.b2 + i, d.b2);
   }
 }
 
@@ -156,11 +140,8 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
   for (int32_t i = 0; i < count; ++i) {
     const double d = s.detector[i];
-    filter.a1 = s.a1[i];
-    filter.a2 = s.a2[i];
-    filter.b0 = s.b0[i];
-    filter.b1 = s.b1[i];
-    filter.b2 = s.b2[i];
+    // The design depends only on the cutoff, so an unchanged one keeps it.
+    if (i == 0 || s.cutoff[i] != s.cutoff[i - 1]) filter.retuneLowPass(s.cutoff[i]);
     const int32_t steps = d > env ? attackSteps : 1;
     double level = 0.0;
     for (int32_t step = 0; step < steps; ++step) level = filter.tickSecondOrder(d);
@@ -169,33 +150,21 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
     s.envelope[i] = env;
   }
 
-  filter.frequency = s.cutoff[count - 1];
-  filter.a0 = s.a0[count - 1];
   envelope = env;
   *timeFilter = filter;
 }
 
-// The curve needs only the envelope, so it runs over the chunk apart from it,
-// two lanes at a time but for its arctangent and tanh. An envelope at its
-// floor takes the floor's gain, worked out at compile time so that it is the
-// same at every optimisation level.
+// The curve needs only the envelope, so it runs over the chunk apart from it.
+// An envelope at its floor takes the floor's gain, worked out at compile time
+// so that it is the same at every optimisation level.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   static constexpr double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
-  for (int32_t i = 0; i < count; i += 2) krvStore2(s.level + i, krvSqrt2(krvLoad2(s.envelope + i)));
   for (int32_t i = 0; i < count; ++i) {
-    if (s.envelope[i] == kEnvelopeFloor) continue;
-    if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(s.level[i] * 1.2);
-    if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(s.level[i]);
-  }
-  const KRVDouble2 floor{kEnvelopeFloor, kEnvelopeFloor}, zero{0.0, 0.0};
-  for (int32_t i = 0; i < count; i += 2) {
-    const KRVDouble2 env = krvLoad2(s.envelope + i);
-    KRVDouble2 gain = ratioCurveGainFrom<Curve>(krvLoad2(s.level + i), krvLoad2(s.curveAtan + i), krvLoad2(s.curveTanh + i));
-    gain = env == floor ? KRVDouble2{floorGain, floorGain} : gain;
-    gain = gain == gain ? gain : zero;  // a NaN gain counts as 0
-    krvStore2(s.gain + i, gain);
+    const double env = s.envelope[i];
+    const double gain = env == kEnvelopeFloor ? floorGain : ratioCurveGain<Curve>(std::sqrt(env));
+    s.gain[i] = std::isnan(gain) ? 0.0 : gain;
   }
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;

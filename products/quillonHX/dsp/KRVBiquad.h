@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "KRVLanes.h"
-
 enum KRVBiquadType : int32_t {
   kBiquadOff = 0,
   kBiquadHighPass = 1,
@@ -21,40 +19,6 @@ enum KRVBiquadType : int32_t {
   kBiquadAllPass = 10,
 };
 
-// Coefficients of a low-pass redesign, made apart from the filter so that a
-// run of them can be designed ahead of the samples that use them. T is double
-// or a vector of doubles, one design per lane.
-template <typename T>
-struct KRVLowPassDesignOf {
-  T a0, a1, a2, b0, b1, b2;
-};
-using KRVLowPassDesign = KRVLowPassDesignOf<double>;
-
-inline void krvSinCos(double w, double& s, double& c) {
-  s = std::sin(w);
-  c = std::cos(w);
-}
-
-inline void krvSinCos(KRVDouble2 w, KRVDouble2& s, KRVDouble2& c) {
-  for (int lane = 0; lane < 2; ++lane) krvSinCos(w[lane], s[lane], c[lane]);
-}
-
-// Keeps the requested cutoff inside 0.001 Hz .. 0.499 x rate; a NaN cutoff
-// designs at the cap rather than poisoning the coefficients.
-template <typename T>
-KRVLowPassDesignOf<T> krvLowPassDesign(T cutoff, double sampleRate, double q) {
-  const double cap = 0.499 * sampleRate;
-  const T fc = cutoff < 0.001 ? T{} + 0.001 : (cutoff < cap ? cutoff : T{} + cap);
-  const T w = fc * 6.283185307179586 / sampleRate;
-  T sw, cw;
-  krvSinCos(w, sw, cw);
-  const T alpha = sw / (2 * q);
-  const T a0 = 1.0 + alpha;
-  const T n = 1.0 / a0;
-  const T b = (1.0 - cw) * 0.5 * n;
-  return {a0, -2.0 * cw * n, (1.0 - alpha) * n, b, (1.0 - cw) * n, b};
-}
-
 class KRVBiquad {
  public:
   KRVBiquad(double sampleRate, KRVBiquadType type, double frequency, double q, double gainDb);
@@ -64,9 +28,6 @@ class KRVBiquad {
   void computeCoefficients();
   // Per-sample low-pass redesign: keeps the requested cutoff, designs with it limited.
   void retuneLowPass(double cutoff);
-  // The design retuneLowPass makes for `cutoff` at this rate and Q, and its use.
-  KRVLowPassDesign lowPassDesign(double cutoff) const;
-  void applyDesign(const KRVLowPassDesign& design);
   void clearState();
   void copyStateFrom(const KRVBiquad& other);
 
@@ -111,22 +72,20 @@ inline double krvFlushTiny(double y) {
   return (y + 1e-25) - 1e-25;
 }
 
-inline KRVLowPassDesign KRVBiquad::lowPassDesign(double cutoff) const {
-  return krvLowPassDesign(cutoff, sampleRate, q);
-}
-
-inline void KRVBiquad::applyDesign(const KRVLowPassDesign& design) {
-  a0 = design.a0;
-  a1 = design.a1;
-  a2 = design.a2;
-  b0 = design.b0;
-  b1 = design.b1;
-  b2 = design.b2;
-}
-
 inline void KRVBiquad::retuneLowPass(double cutoff) {
   frequency = cutoff;
-  applyDesign(lowPassDesign(cutoff));
+  const double cap = 0.499 * sampleRate;
+  // A NaN cutoff designs at the cap rather than poisoning the coefficients.
+  const double fc = cutoff < 0.001 ? 0.001 : (cutoff < cap ? cutoff : cap);
+  const double w = fc * 6.283185307179586 / sampleRate;
+  const double alpha = std::sin(w) / (2 * q);
+  const double cw = std::cos(w);
+  a0 = 1 + alpha;
+  const double n = 1 / a0;
+  a2 = (1 - alpha) * n;
+  a1 = -2 * cw * n;
+  b1 = (1 - cw) * n;
+  b0 = b2 = (1 - cw) * 0.5 * n;
 }
 
 inline void KRVBiquad::copyStateFrom(const KRVBiquad& other) {
