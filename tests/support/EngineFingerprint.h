@@ -56,13 +56,19 @@ inline const std::vector<int32_t>& blockSizes() {
 
 // Runs `frames` of the signal (stereo, or mono with a null second input)
 // through `process(inputs, outputs, n)` and hashes both output channels.
-template <typename Sample, typename Process>
-uint64_t hashRun(Process&& process, bool stereo, int32_t frames) {
+// `halfway()` runs once, between blocks, when half the frames are done.
+template <typename Sample, typename Process, typename Halfway>
+uint64_t hashRun(Process&& process, Halfway&& halfway, bool stereo, int32_t frames) {
   const std::vector<Sample> left = programSignal<Sample>(frames, 1), right = programSignal<Sample>(frames, 2);
   std::vector<Sample> outL(static_cast<size_t>(frames)), outR(static_cast<size_t>(frames));
   const std::vector<int32_t>& sizes = blockSizes();
   int32_t done = 0;
+  bool changed = false;
   for (size_t b = 0; done < frames; ++b) {
+    if (!changed && done >= frames / 2) {
+      halfway();
+      changed = true;
+    }
     int32_t n = sizes[b % sizes.size()];
     if (n > frames - done) n = frames - done;
     Sample* inputs[3] = {const_cast<Sample*>(left.data()) + done,

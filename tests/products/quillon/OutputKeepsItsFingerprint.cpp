@@ -23,16 +23,19 @@ struct Case {
 
 // Slots: 0 Process, 2 Ratio, 3 AttackRatio, 4 Time, 5 Compression, 6 Output, 7 ValveLevel.
 const Case kCases[] = {
-    {"defaults", 48000, {}, 0x661de9a3654f00ff, 0x835f21799d2ae92b, 0xe846486a7ffa115b, 0x564a31729058474a},
-    {"clear ratio 0 slow attack", 44100, {{0, 0.5}, {2, 0.0}, {3, 0.0}, {4, 0.1}, {5, 0.9}}, 0x352b6cce7358becf, 0x995a991bdac64668, 0x5264b6f890eca109, 0x21cb138885e75615},
-    {"valve ratio 1", 48000, {{0, 1.0}, {2, 1 / 6.0}, {3, 0.3}, {4, 0.8}, {7, 0.0}}, 0xc8f30ed7298e63d6, 0x72338444a41402cc, 0xc7977f1274117da9, 0x45935f6c89b8cdb3},
-    {"clear ratio 2 output up", 96000, {{0, 0.5}, {2, 2 / 6.0}, {5, 1.0}, {6, 0.6}}, 0x71a056855c5bfef4, 0xe0ac111589018d0d, 0x588badf3e4b8f0a6, 0xf644d77866ca0ca7},
-    {"valve ratio 3 fast", 48000, {{0, 1.0}, {2, 0.5}, {3, 1.0}, {4, 0.0}, {7, 1.0}}, 0xdc49edd7529974fb, 0x717068af4bb6e16d, 0xeadeaf345e5751f9, 0x4136dfed393608bb},
-    {"valve ratio 4", 192000, {{0, 1.0}, {2, 4 / 6.0}, {3, 0.7}, {5, 0.3}, {7, 0.3}}, 0xa10a6e6bda7efbb6, 0x377c080dc32e5688, 0x26daca512907c5d6, 0x0f33dbe062271e67},
-    {"clear ratio 5 hot", 48000, {{0, 0.5}, {2, 5 / 6.0}, {5, 1.0}, {4, 1.0}}, 0x6047a2743d823f02, 0x1ef80cb0539d4409, 0x4f902c00e2a63337, 0xf72df87e60fa0181},
-    {"valve ratio 6 drive low", 22050, {{0, 1.0}, {2, 1.0}, {5, 0.0}, {6, 1.0}, {7, 0.9}}, 0xdf54ad2fe72232d1, 0x9373efade6dd1f8b, 0x43372567fc0795e1, 0x10a112454653dd05},
+    {"defaults", 48000, {}, 0x4743104c69744eae, 0x09aa838adcaf5b2e, 0xf3a20f6144b9017c, 0xdea634a68f97a39a},
+    {"clear ratio 0 slow attack", 44100, {{0, 0.5}, {2, 0.0}, {3, 0.0}, {4, 0.1}, {5, 0.9}}, 0xeb8dced93d5c1e10, 0xa42bfbf2ef2f8f67, 0x47c7687ac34ce3b3, 0xfc57001e569aa8e0},
+    {"valve ratio 1", 48000, {{0, 1.0}, {2, 1 / 6.0}, {3, 0.3}, {4, 0.8}, {7, 0.0}}, 0x76a4cdd93c1a6805, 0x889160db7fd49dec, 0xe9f6e9ce72bb4330, 0x58f68f37ba7d66eb},
+    {"clear ratio 2 output up", 96000, {{0, 0.5}, {2, 2 / 6.0}, {5, 1.0}, {6, 0.6}}, 0xed0bec8cb2cc5eb8, 0xb6da9e3dabe892bf, 0x47619f89c0f7932c, 0xd2225987ad2e98fe},
+    {"valve ratio 3 fast", 48000, {{0, 1.0}, {2, 0.5}, {3, 1.0}, {4, 0.0}, {7, 1.0}}, 0x5c097e9134ef6462, 0xd4c5736e03918ea6, 0xbac26414da21d4fd, 0xd0eefdd1083bd5ed},
+    {"valve ratio 4", 192000, {{0, 1.0}, {2, 4 / 6.0}, {3, 0.7}, {5, 0.3}, {7, 0.3}}, 0x3b942bae670d3613, 0x2b6214c926363f64, 0xf42f8552ca6917cb, 0xa7f52e7737c82087},
+    {"clear ratio 5 hot", 48000, {{0, 0.5}, {2, 5 / 6.0}, {5, 1.0}, {4, 1.0}}, 0x05d0f85ab905ff05, 0x5b12a9848e57bdd1, 0x23729e529931f7ff, 0xb6e74aa962b748d4},
+    {"valve ratio 6 drive low", 22050, {{0, 1.0}, {2, 1.0}, {5, 0.0}, {6, 1.0}, {7, 0.9}}, 0x5f316950eb4ffa22, 0x23aab7eb3e1cf499, 0x8d25aadb83d7d951, 0xbf20667fe27417cc},
     {"bypass", 48000, {{0, 0.0}}, 0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807},
 };
+
+// Halfway through every run the drive and output smoothers glide to new targets.
+const std::vector<std::pair<int32_t, double>> kHalfway = {{5, 0.85}, {6, 0.4}, {3, 0.2}};
 
 template <typename Sample>
 uint64_t fingerprintOf(const Case& c, bool stereo) {
@@ -47,6 +50,9 @@ uint64_t fingerprintOf(const Case& c, bool stereo) {
           engine.processFloat(in, out, n);
         else
           engine.processDouble(in, out, n);
+      },
+      [&] {
+        for (const auto& [slot, value] : kHalfway) engine.setParameter(slot, value);
       },
       stereo, 12000));
   double meter = -1;
