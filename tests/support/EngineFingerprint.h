@@ -2,9 +2,13 @@
 // through the engine in uneven blocks, every output bit hashed.
 #pragma once
 
+#include <array>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace fingerprint {
@@ -81,6 +85,56 @@ uint64_t hashRun(Process&& process, Halfway&& halfway, bool stereo, int32_t fram
   hash.add(outL.data(), outL.size() * sizeof(Sample));
   hash.add(outR.data(), outR.size() * sizeof(Sample));
   return hash.value;
+}
+
+using Slots = std::vector<std::pair<int32_t, double>>;
+
+// A row of a fingerprint table: settings and the hashes recorded for them.
+struct Case {
+  const char* name;
+  double rate;
+  Slots slots;
+  std::array<uint64_t, 4> expected;  // stereo float, stereo double, mono float, mono double
+};
+
+// An engine at the case's rate and settings runs 12000 frames, taking the
+// `halfway` settings in the middle; the hash covers its output and its meter.
+template <typename Engine, typename Sample>
+uint64_t engineFingerprint(const Case& c, const Slots& halfway, int32_t meterSlot, bool stereo) {
+  Engine engine;
+  engine.setSampleRate(c.rate);
+  for (const auto& [slot, value] : c.slots) engine.setParameter(slot, value);
+  engine.reset();
+  Hash hash;
+  hash.addValue(hashRun<Sample>(
+      [&](Sample** in, Sample** out, int32_t n) {
+        if constexpr (sizeof(Sample) == sizeof(float))
+          engine.processFloat(in, out, n);
+        else
+          engine.processDouble(in, out, n);
+      },
+      [&] {
+        for (const auto& [slot, value] : halfway) engine.setParameter(slot, value);
+      },
+      stereo, 12000));
+  double meter = -1;
+  engine.getMeterValue(meterSlot, &meter);
+  hash.addValue(meter);
+  return hash.value;
+}
+
+// The four runs of a case, in the order of Case::expected. A row that differs
+// is printed in the table's form, for a deliberate change of the output.
+template <typename Engine>
+std::array<uint64_t, 4> allFingerprints(const Case& c, const Slots& halfway, int32_t meterSlot) {
+  const std::array<uint64_t, 4> got = {engineFingerprint<Engine, float>(c, halfway, meterSlot, true),
+                                       engineFingerprint<Engine, double>(c, halfway, meterSlot, true),
+                                       engineFingerprint<Engine, float>(c, halfway, meterSlot, false),
+                                       engineFingerprint<Engine, double>(c, halfway, meterSlot, false)};
+  if (got != c.expected)
+    std::printf("%s: {0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 "}\n", c.name, got[0],
+                got[1], got[2], got[3]);
+  return got;
 }
 
 }  // namespace fingerprint

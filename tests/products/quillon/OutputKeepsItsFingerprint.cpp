@@ -4,74 +4,56 @@
 // tolerances.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <utility>
-#include <vector>
-
 #include "EngineFingerprint.h"
 #include "quillonEffect.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  double rate;
-  std::vector<std::pair<int32_t, double>> slots;
-  uint64_t stereoFloat, stereoDouble, monoFloat, monoDouble;
-};
+using fingerprint::Case;
 
 // Slots: 0 Process, 2 Ratio, 3 AttackRatio, 4 Time, 5 Compression, 6 Output, 7 ValveLevel.
 const Case kCases[] = {
-    {"defaults", 48000, {}, 0x4743104c69744eae, 0x09aa838adcaf5b2e, 0xf3a20f6144b9017c, 0xdea634a68f97a39a},
-    {"clear ratio 0 slow attack", 44100, {{0, 0.5}, {2, 0.0}, {3, 0.0}, {4, 0.1}, {5, 0.9}}, 0xeb8dced93d5c1e10, 0xa42bfbf2ef2f8f67, 0x47c7687ac34ce3b3, 0xfc57001e569aa8e0},
-    {"valve ratio 1", 48000, {{0, 1.0}, {2, 1 / 6.0}, {3, 0.3}, {4, 0.8}, {7, 0.0}}, 0x76a4cdd93c1a6805, 0x889160db7fd49dec, 0xe9f6e9ce72bb4330, 0x58f68f37ba7d66eb},
-    {"clear ratio 2 output up", 96000, {{0, 0.5}, {2, 2 / 6.0}, {5, 1.0}, {6, 0.6}}, 0xed0bec8cb2cc5eb8, 0xb6da9e3dabe892bf, 0x47619f89c0f7932c, 0xd2225987ad2e98fe},
-    {"valve ratio 3 fast", 48000, {{0, 1.0}, {2, 0.5}, {3, 1.0}, {4, 0.0}, {7, 1.0}}, 0x5c097e9134ef6462, 0xd4c5736e03918ea6, 0xbac26414da21d4fd, 0xd0eefdd1083bd5ed},
-    {"valve ratio 4", 192000, {{0, 1.0}, {2, 4 / 6.0}, {3, 0.7}, {5, 0.3}, {7, 0.3}}, 0x3b942bae670d3613, 0x2b6214c926363f64, 0xf42f8552ca6917cb, 0xa7f52e7737c82087},
-    {"clear ratio 5 hot", 48000, {{0, 0.5}, {2, 5 / 6.0}, {5, 1.0}, {4, 1.0}}, 0x05d0f85ab905ff05, 0x5b12a9848e57bdd1, 0x23729e529931f7ff, 0xb6e74aa962b748d4},
-    {"valve ratio 6 drive low", 22050, {{0, 1.0}, {2, 1.0}, {5, 0.0}, {6, 1.0}, {7, 0.9}}, 0x5f316950eb4ffa22, 0x23aab7eb3e1cf499, 0x8d25aadb83d7d951, 0xbf20667fe27417cc},
-    {"bypass", 48000, {{0, 0.0}}, 0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807},
+    {"defaults", 48000, {}, {0x4743104c69744eae, 0x09aa838adcaf5b2e, 0xf3a20f6144b9017c, 0xdea634a68f97a39a}},
+    {"clear ratio 0 slow attack",
+     44100,
+     {{0, 0.5}, {2, 0.0}, {3, 0.0}, {4, 0.1}, {5, 0.9}},
+     {0xeb8dced93d5c1e10, 0xa42bfbf2ef2f8f67, 0x47c7687ac34ce3b3, 0xfc57001e569aa8e0}},
+    {"valve ratio 1",
+     48000,
+     {{0, 1.0}, {2, 1 / 6.0}, {3, 0.3}, {4, 0.8}, {7, 0.0}},
+     {0x76a4cdd93c1a6805, 0x889160db7fd49dec, 0xe9f6e9ce72bb4330, 0x58f68f37ba7d66eb}},
+    {"clear ratio 2 output up",
+     96000,
+     {{0, 0.5}, {2, 2 / 6.0}, {5, 1.0}, {6, 0.6}},
+     {0xed0bec8cb2cc5eb8, 0xb6da9e3dabe892bf, 0x47619f89c0f7932c, 0xd2225987ad2e98fe}},
+    {"valve ratio 3 fast",
+     48000,
+     {{0, 1.0}, {2, 0.5}, {3, 1.0}, {4, 0.0}, {7, 1.0}},
+     {0x5c097e9134ef6462, 0xd4c5736e03918ea6, 0xbac26414da21d4fd, 0xd0eefdd1083bd5ed}},
+    {"valve ratio 4",
+     192000,
+     {{0, 1.0}, {2, 4 / 6.0}, {3, 0.7}, {5, 0.3}, {7, 0.3}},
+     {0x3b942bae670d3613, 0x2b6214c926363f64, 0xf42f8552ca6917cb, 0xa7f52e7737c82087}},
+    {"clear ratio 5 hot",
+     48000,
+     {{0, 0.5}, {2, 5 / 6.0}, {5, 1.0}, {4, 1.0}},
+     {0x05d0f85ab905ff05, 0x5b12a9848e57bdd1, 0x23729e529931f7ff, 0xb6e74aa962b748d4}},
+    {"valve ratio 6 drive low",
+     22050,
+     {{0, 1.0}, {2, 1.0}, {5, 0.0}, {6, 1.0}, {7, 0.9}},
+     {0x5f316950eb4ffa22, 0x23aab7eb3e1cf499, 0x8d25aadb83d7d951, 0xbf20667fe27417cc}},
+    {"bypass", 48000, {{0, 0.0}}, {0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807}},
 };
 
 // Halfway through every run the drive and output smoothers glide to new targets.
-const std::vector<std::pair<int32_t, double>> kHalfway = {{5, 0.85}, {6, 0.4}, {3, 0.2}};
-
-template <typename Sample>
-uint64_t fingerprintOf(const Case& c, bool stereo) {
-  quillonEffect engine;
-  engine.setSampleRate(c.rate);
-  for (const auto& [slot, value] : c.slots) engine.setParameter(slot, value);
-  engine.reset();
-  fingerprint::Hash hash;
-  hash.addValue(fingerprint::hashRun<Sample>(
-      [&](Sample** in, Sample** out, int32_t n) {
-        if constexpr (sizeof(Sample) == sizeof(float))
-          engine.processFloat(in, out, n);
-        else
-          engine.processDouble(in, out, n);
-      },
-      [&] {
-        for (const auto& [slot, value] : kHalfway) engine.setParameter(slot, value);
-      },
-      stereo, 12000));
-  double meter = -1;
-  engine.getMeterValue(13, &meter);
-  hash.addValue(meter);
-  return hash.value;
-}
+const fingerprint::Slots kHalfway = {{5, 0.85}, {6, 0.4}, {3, 0.2}};
 
 }  // namespace
 
 TEST(PlainFingerprint, EveryKernelKeepsItsOutputBits) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const uint64_t got[4] = {fingerprintOf<float>(c, true), fingerprintOf<double>(c, true),
-                             fingerprintOf<float>(c, false), fingerprintOf<double>(c, false)};
-    const uint64_t expected[4] = {c.stereoFloat, c.stereoDouble, c.monoFloat, c.monoDouble};
-    if (got[0] != expected[0] || got[1] != expected[1] || got[2] != expected[2] || got[3] != expected[3])
-      std::printf("%s: 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 "\n", c.name, got[0],
-                  got[1], got[2], got[3]);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(got[k], expected[k]) << "kernel " << k;
+    const std::array<uint64_t, 4> got = fingerprint::allFingerprints<quillonEffect>(c, kHalfway, 13);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(got[k], c.expected[k]) << "run " << k;
   }
 }

@@ -4,77 +4,65 @@
 // tolerances.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <utility>
-#include <vector>
-
 #include "EngineFingerprint.h"
 #include "QuillonHXEffect.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  double rate;
-  std::vector<std::pair<int32_t, double>> slots;
-  uint64_t stereoFloat, stereoDouble, monoFloat, monoDouble;
-};
+using fingerprint::Case;
 
 // Slots: 0 Process, 1 Mode, 2 ScHpf, 3 Valve, 4 AutoTimes, 5 Attack, 6 Release,
 // 7 Ratio, 8 Compression, 9 Makeup, 10 DryStatus, 11 Dry, 12 WetStatus, 13 Wet.
 const Case kCases[] = {
-    {"defaults", 48000, {}, 0xb39f3907612a9162, 0x0e307fdf368b7be7, 0x2952426227f6e033, 0x0d1982d97b8c550c},
-    {"M clear curve 0 auto", 44100, {{0, 0.5}, {1, 0.0}, {7, 0.0}, {4, 1.0}, {8, 0.9}}, 0x513627186190c6fc, 0x642f58404b2c74d5, 0x9381752ca6415cbd, 0x7b5a17fee6551294},
-    {"L valve curve 1", 48000, {{0, 1.0}, {1, 0.25}, {7, 1 / 8.0}, {3, 0.0}, {5, 0.1}, {6, 0.9}}, 0x41843bbfd77fd4f3, 0xae6ebb47e368094e, 0xefaff8fa8f427fe3, 0xaadaecfd0722e69c},
-    {"OO clear curve 2 dry", 96000, {{0, 0.5}, {1, 0.5}, {7, 2 / 8.0}, {10, 1.0}, {11, 0.6}, {2, 1.0}}, 0x43116fe73087e9b7, 0xeddbf0b304beceba, 0x7a47298674d7189a, 0x236a342d00a45cc3},
-    {"R valve curve 3", 48000, {{0, 1.0}, {1, 0.75}, {7, 3 / 8.0}, {3, 1.0}, {4, 0.0}, {9, 0.4}}, 0xe4d75c6fd5e7c2cb, 0x1e9c21bce3cffa09, 0xb8784100c805a301, 0xd7f4096e7fa65b80},
-    {"S valve curve 4 auto", 192000, {{0, 1.0}, {1, 1.0}, {7, 0.5}, {4, 1.0}, {8, 1.0}, {2, 0.0}}, 0xf69d080e7857899a, 0xeb1ed04f7906c8c1, 0x1e6b54b545f97c6c, 0x553723069a111dcf},
-    {"OO valve curve 5", 48000, {{0, 1.0}, {1, 0.5}, {7, 5 / 8.0}, {3, 0.75}, {5, 0.0}, {6, 0.0}}, 0x90bdfe25c5198aa1, 0xe54238e6cdc126d6, 0x8c7c348ef1e80cb2, 0x6dbf67096f818599},
-    {"M valve curve 6 wet off", 22050, {{0, 1.0}, {1, 0.0}, {7, 6 / 8.0}, {12, 0.0}, {10, 1.0}}, 0x79ac7c49144a0b1f, 0x9e88e4350198e8fa, 0xdc87c753cfe39b03, 0xef33cf756c341713},
-    {"OO valve curve 7 hot", 48000, {{0, 1.0}, {1, 0.5}, {7, 7 / 8.0}, {8, 1.0}, {4, 1.0}, {3, 0.25}}, 0x572aefc3be97c29f, 0x96d2c12d049dc67c, 0x47c48d392573f681, 0x8e5f04dfa4d964c5},
-    {"S clear curve 8", 88200, {{0, 0.5}, {1, 1.0}, {7, 1.0}, {8, 0.7}, {13, 0.5}}, 0xdde9721f45e8a032, 0x0a377b0aa6e5ef2f, 0x978b7afc15aa1b25, 0xd8494f071c16867f},
-    {"bypass", 48000, {{0, 0.0}}, 0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807},
+    {"defaults", 48000, {}, {0xb39f3907612a9162, 0x0e307fdf368b7be7, 0x2952426227f6e033, 0x0d1982d97b8c550c}},
+    {"M clear curve 0 auto",
+     44100,
+     {{0, 0.5}, {1, 0.0}, {7, 0.0}, {4, 1.0}, {8, 0.9}},
+     {0x513627186190c6fc, 0x642f58404b2c74d5, 0x9381752ca6415cbd, 0x7b5a17fee6551294}},
+    {"L valve curve 1",
+     48000,
+     {{0, 1.0}, {1, 0.25}, {7, 1 / 8.0}, {3, 0.0}, {5, 0.1}, {6, 0.9}},
+     {0x41843bbfd77fd4f3, 0xae6ebb47e368094e, 0xefaff8fa8f427fe3, 0xaadaecfd0722e69c}},
+    {"OO clear curve 2 dry",
+     96000,
+     {{0, 0.5}, {1, 0.5}, {7, 2 / 8.0}, {10, 1.0}, {11, 0.6}, {2, 1.0}},
+     {0x43116fe73087e9b7, 0xeddbf0b304beceba, 0x7a47298674d7189a, 0x236a342d00a45cc3}},
+    {"R valve curve 3",
+     48000,
+     {{0, 1.0}, {1, 0.75}, {7, 3 / 8.0}, {3, 1.0}, {4, 0.0}, {9, 0.4}},
+     {0xe4d75c6fd5e7c2cb, 0x1e9c21bce3cffa09, 0xb8784100c805a301, 0xd7f4096e7fa65b80}},
+    {"S valve curve 4 auto",
+     192000,
+     {{0, 1.0}, {1, 1.0}, {7, 0.5}, {4, 1.0}, {8, 1.0}, {2, 0.0}},
+     {0xf69d080e7857899a, 0xeb1ed04f7906c8c1, 0x1e6b54b545f97c6c, 0x553723069a111dcf}},
+    {"OO valve curve 5",
+     48000,
+     {{0, 1.0}, {1, 0.5}, {7, 5 / 8.0}, {3, 0.75}, {5, 0.0}, {6, 0.0}},
+     {0x90bdfe25c5198aa1, 0xe54238e6cdc126d6, 0x8c7c348ef1e80cb2, 0x6dbf67096f818599}},
+    {"M valve curve 6 wet off",
+     22050,
+     {{0, 1.0}, {1, 0.0}, {7, 6 / 8.0}, {12, 0.0}, {10, 1.0}},
+     {0x79ac7c49144a0b1f, 0x9e88e4350198e8fa, 0xdc87c753cfe39b03, 0xef33cf756c341713}},
+    {"OO valve curve 7 hot",
+     48000,
+     {{0, 1.0}, {1, 0.5}, {7, 7 / 8.0}, {8, 1.0}, {4, 1.0}, {3, 0.25}},
+     {0x572aefc3be97c29f, 0x96d2c12d049dc67c, 0x47c48d392573f681, 0x8e5f04dfa4d964c5}},
+    {"S clear curve 8",
+     88200,
+     {{0, 0.5}, {1, 1.0}, {7, 1.0}, {8, 0.7}, {13, 0.5}},
+     {0xdde9721f45e8a032, 0x0a377b0aa6e5ef2f, 0x978b7afc15aa1b25, 0xd8494f071c16867f}},
+    {"bypass", 48000, {{0, 0.0}}, {0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807}},
 };
 
 // Halfway through every run the drive, make-up, dry and wet smoothers glide to new targets.
-const std::vector<std::pair<int32_t, double>> kHalfway = {{8, 0.65}, {9, 0.5}, {11, 0.7}, {13, 0.9}, {6, 0.3}};
-
-template <typename Sample>
-uint64_t fingerprintOf(const Case& c, bool stereo) {
-  QuillonHXEffect engine;
-  engine.setSampleRate(c.rate);
-  for (const auto& [slot, value] : c.slots) engine.setParameter(slot, value);
-  engine.reset();
-  fingerprint::Hash hash;
-  hash.addValue(fingerprint::hashRun<Sample>(
-      [&](Sample** in, Sample** out, int32_t n) {
-        if constexpr (sizeof(Sample) == sizeof(float))
-          engine.processFloat(in, out, n);
-        else
-          engine.processDouble(in, out, n);
-      },
-      [&] {
-        for (const auto& [slot, value] : kHalfway) engine.setParameter(slot, value);
-      },
-      stereo, 12000));
-  double meter = -1;
-  engine.getMeterValue(17, &meter);
-  hash.addValue(meter);
-  return hash.value;
-}
+const fingerprint::Slots kHalfway = {{8, 0.65}, {9, 0.5}, {11, 0.7}, {13, 0.9}, {6, 0.3}};
 
 }  // namespace
 
 TEST(MasteringFingerprint, TheKernelKeepsItsOutputBits) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const uint64_t got[4] = {fingerprintOf<float>(c, true), fingerprintOf<double>(c, true),
-                             fingerprintOf<float>(c, false), fingerprintOf<double>(c, false)};
-    const uint64_t expected[4] = {c.stereoFloat, c.stereoDouble, c.monoFloat, c.monoDouble};
-    if (got[0] != expected[0] || got[1] != expected[1] || got[2] != expected[2] || got[3] != expected[3])
-      std::printf("%s: 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 "\n", c.name, got[0],
-                  got[1], got[2], got[3]);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(got[k], expected[k]) << "case " << c.name << ", run " << k;
+    const std::array<uint64_t, 4> got = fingerprint::allFingerprints<QuillonHXEffect>(c, kHalfway, 17);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(got[k], c.expected[k]) << "run " << k;
   }
 }
