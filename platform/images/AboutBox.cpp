@@ -8,18 +8,7 @@ namespace {
 
 void card(cairo_t* cr, const AboutLayout& layout)
 {
-    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
-    cairo_pattern_t* base = cairo_pattern_create_linear(0, 0, 0, layout.height);
-    cairo_pattern_add_color_stop_rgb(base, 0.0, 0.15, 0.145, 0.14);
-    cairo_pattern_add_color_stop_rgb(base, 1.0, 0.07, 0.068, 0.065);
-    cairo_set_source(cr, base);
-    cairo_fill(cr);
-    cairo_pattern_destroy(base);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
-    cairo_clip(cr);
-    paintGrain(cr, 0.05, 11);
-    cairo_restore(cr);
+    paintGrainedGradient(cr, layout.width, layout.height, {0.15, 0.145, 0.14}, {0.07, 0.068, 0.065}, 0.05, 11);
     cairo_set_line_width(cr, 1.0);
     setColour(cr, rgb(214, 176, 104, 0.7));
     roundedRect(cr, {8.5, 8.5, layout.width - 8.5, layout.height - 8.5}, 6.0);

@@ -12,18 +12,7 @@ const Colour kInk = rgb(90, 85, 70);
 
 void enamel(cairo_t* cr, const PanelLayout& layout)
 {
-    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
-    cairo_pattern_t* base = cairo_pattern_create_linear(0, 0, 0, layout.height);
-    cairo_pattern_add_color_stop_rgb(base, 0.0, 0.895, 0.878, 0.826);
-    cairo_pattern_add_color_stop_rgb(base, 1.0, 0.812, 0.794, 0.740);
-    cairo_set_source(cr, base);
-    cairo_fill(cr);
-    cairo_pattern_destroy(base);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, layout.width, layout.height);
-    cairo_clip(cr);
-    paintGrain(cr, 0.09, 7);
-    cairo_restore(cr);
+    paintGrainedGradient(cr, layout.width, layout.height, {0.895, 0.878, 0.826}, {0.812, 0.794, 0.740}, 0.09, 7);
 }
 
 void bevel(cairo_t* cr, const PanelLayout& layout)

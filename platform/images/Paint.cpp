@@ -197,4 +197,21 @@ void drawLamp(cairo_t* cr, double x, double y, double radius, bool lit, const Co
     cairo_pattern_destroy(body);
 }
 
+void paintGrainedGradient(cairo_t* cr, double width, double height, const Colour& top, const Colour& bottom,
+                          double grain, unsigned seed)
+{
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_pattern_t* base = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(base, 0.0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(base, 1.0, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, base);
+    cairo_fill(cr);
+    cairo_pattern_destroy(base);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    paintGrain(cr, grain, seed);
+    cairo_restore(cr);
+}
+
 }  // namespace krvimg

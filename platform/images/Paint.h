@@ -51,6 +51,10 @@ void softShadow(cairo_t* cr, double x, double y, double radius, double strength)
 // Fine deterministic grain over the current clip, aligned to logical coordinates.
 void paintGrain(cairo_t* cr, double strength, unsigned seed);
 
+// A width x height surface filled top to bottom from one colour to another, with grain.
+void paintGrainedGradient(cairo_t* cr, double width, double height, const Colour& top, const Colour& bottom,
+                          double grain, unsigned seed);
+
 // A slotted screw head, its slot turned by the given angle.
 void drawScrew(cairo_t* cr, double x, double y, double radius, double slotAngle);
 
