@@ -11,30 +11,11 @@
 #include "KRVAlgorithmContext.h"
 #include "KRVHostInstance.h"
 #include "KRVHostPlugin.h"
+#include "LinkedEntryPoints.h"
 #include "KRV_AAX_ParametersWrapper.h"
 #include "TestEditionEngine.h"
 
-extern "C" {
-AAX_Result ACFStartup(AAX_IHostServices* hostServices);
-AAX_Result ACFShutdown();
-AAX_Result ACFRegisterPlugin(AAX_ICollection* collection);
-AAX_Result ACFRegisterComponent(AAX_CTypeID component);
-AAX_Result ACFGetClassFactory(AAX_CTypeID component, void** factory);
-AAX_Result ACFCanUnloadNow();
-AAX_Result ACFGetSDKVersion(uint64_t* version);
-}
-
-inline KRVHostEntryPoints testEditionEntryPoints() {
-  KRVHostEntryPoints e;
-  e.startup = &ACFStartup;
-  e.shutdown = &ACFShutdown;
-  e.registerPlugin = &ACFRegisterPlugin;
-  e.registerComponent = &ACFRegisterComponent;
-  e.getClassFactory = &ACFGetClassFactory;
-  e.canUnloadNow = &ACFCanUnloadNow;
-  e.getSDKVersion = &ACFGetSDKVersion;
-  return e;
-}
+inline KRVHostEntryPoints testEditionEntryPoints() { return linkedEntryPoints(); }
 
 using TestParameters = KRV_AAX_PARAMETERS_WRAPPER;
 

@@ -9,18 +9,9 @@
 #include "KRVHostInstance.h"
 #include "KRVHostPlugin.h"
 #include "KRVParameterTables.h"
+#include "LinkedEntryPoints.h"
 #include "PresetTestEnvironment.h"
 #include "QuillonTestSignals.h"
-
-extern "C" {
-AAX_Result ACFStartup(AAX_IHostServices* hostServices);
-AAX_Result ACFShutdown();
-AAX_Result ACFRegisterPlugin(AAX_ICollection* collection);
-AAX_Result ACFRegisterComponent(AAX_CTypeID component);
-AAX_Result ACFGetClassFactory(AAX_CTypeID component, void** factory);
-AAX_Result ACFCanUnloadNow();
-AAX_Result ACFGetSDKVersion(uint64_t* version);
-}
 
 namespace {
 
@@ -38,15 +29,7 @@ class PlainAllChunk : public PresetTestEnvironment {
  protected:
   void SetUp() override {
     PresetTestEnvironment::SetUp();
-    KRVHostEntryPoints e;
-    e.startup = &ACFStartup;
-    e.shutdown = &ACFShutdown;
-    e.registerPlugin = &ACFRegisterPlugin;
-    e.registerComponent = &ACFRegisterComponent;
-    e.getClassFactory = &ACFGetClassFactory;
-    e.canUnloadNow = &ACFCanUnloadNow;
-    e.getSDKVersion = &ACFGetSDKVersion;
-    plugin = KRVHostPlugin::fromEntryPoints(e);
+    plugin = KRVHostPlugin::fromEntryPoints(linkedEntryPoints());
     ASSERT_EQ(plugin->registerPlugin(), AAX_SUCCESS);
     ASSERT_NE(plugin->effect(), nullptr);
   }
