@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a plain build, then one under
-# AddressSanitizer and UBSan.
+# AddressSanitizer and UBSan, and the threaded host test under ThreadSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -13,3 +13,9 @@ ctest --test-dir BUILD --output-on-failure -j"$jobs"
 scripts/build.sh BUILD-asan -DKRV_SANITIZE=ON -DKRV_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir BUILD-asan --output-on-failure -j"$jobs"
+
+# The threaded host test once more under ThreadSanitizer.
+cmake -S "$root" -B BUILD-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRV_TSAN=ON -DKRV_BUILD_BENCH=OFF \
+  > BUILD-tsan.configure.log 2>&1 || { cat BUILD-tsan.configure.log; exit 1; }
+cmake --build BUILD-tsan -j"$jobs" --target test_host_threads
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir BUILD-tsan --output-on-failure -R '^ThreadedHost'
