@@ -1,4 +1,4 @@
-#include "ImageSpec.h"
+#include "ImageRecipe.h"
 
 namespace krvimg {
 

@@ -16,56 +16,56 @@ int stored(double logical) { return static_cast<int>(std::lround(logical * 2.0))
 
 }  // namespace
 
-ImageSpec panelImage(uint32_t id, const PanelLayout& layout)
+ImageRecipe panelImage(uint32_t id, const PanelLayout& layout)
 {
     return {id, stored(layout.width), stored(layout.height), 1, 1, [layout](cairo_t* cr) { paintPanel(cr, layout); }};
 }
 
-ImageSpec panelPatchImage(uint32_t id, const PanelLayout& layout, const Box& box)
+ImageRecipe panelPatchImage(uint32_t id, const PanelLayout& layout, const Box& box)
 {
     return {id, stored(box.width()), stored(box.height()), 1, 1,
             [layout, box](cairo_t* cr) { paintPanelPatch(cr, layout, box); }};
 }
 
-ImageSpec knobImage(const Dial& dial)
+ImageRecipe knobImage(const Dial& dial)
 {
     const int rows = (dial.frames + dial.columns - 1) / dial.columns;
     return {dial.imageId, stored(dial.frameWidth * dial.columns), stored(dial.frameHeight * rows), dial.frames,
             dial.columns, [dial](cairo_t* cr) { paintKnobStrip(cr, dial); }};
 }
 
-ImageSpec meterImage(uint32_t id, const MeterFace& face, bool lit)
+ImageRecipe meterImage(uint32_t id, const MeterFace& face, bool lit)
 {
     return {id, stored(face.width), stored(face.height), 1, 1,
             [face, lit](cairo_t* cr) { paintMeterFace(cr, face, lit); }};
 }
 
-ImageSpec verticalSwitchImage(uint32_t id, double width, double frameHeight, int positions)
+ImageRecipe verticalSwitchImage(uint32_t id, double width, double frameHeight, int positions)
 {
     return {id, stored(width), stored(frameHeight * positions), positions, 1,
             [=](cairo_t* cr) { paintVerticalSwitch(cr, width, frameHeight, positions); }};
 }
 
-ImageSpec horizontalSwitchImage(uint32_t id, double width, double frameHeight, const std::vector<std::string>& labels)
+ImageRecipe horizontalSwitchImage(uint32_t id, double width, double frameHeight, const std::vector<std::string>& labels)
 {
     const int positions = static_cast<int>(labels.size());
     return {id, stored(width), stored(frameHeight * positions), positions, 1,
             [=](cairo_t* cr) { paintHorizontalSwitch(cr, width, frameHeight, labels); }};
 }
 
-ImageSpec lampButtonImage(uint32_t id, double width, double frameHeight, const std::string& text)
+ImageRecipe lampButtonImage(uint32_t id, double width, double frameHeight, const std::string& text)
 {
     return {id, stored(width), stored(frameHeight * 2), 2, 1,
             [=](cairo_t* cr) { paintLampButton(cr, width, frameHeight, text); }};
 }
 
-ImageSpec aboutImage(uint32_t id, const AboutLayout& layout)
+ImageRecipe aboutImage(uint32_t id, const AboutLayout& layout)
 {
     return {id, stored(layout.width), stored(layout.height), 1, 1,
             [layout](cairo_t* cr) { paintAboutBox(cr, layout); }};
 }
 
-ImageSpec logoImage()
+ImageRecipe logoImage()
 {
     return {90001, 240, 240, 1, 1, [](cairo_t* cr) { paintLogo(cr, 0, 0, 120); }};
 }

@@ -1,9 +1,9 @@
-// Image specs made from the drawing families, so an edition is only its layout
+// Image recipes made from the drawing families, so an edition is only its layout
 // and a list of these.
 #pragma once
 
 #include "AboutBox.h"
-#include "ImageSpec.h"
+#include "ImageRecipe.h"
 #include "PanelLayout.h"
 #include "VuMeter.h"
 
@@ -12,15 +12,15 @@
 
 namespace krvimg {
 
-ImageSpec panelImage(uint32_t id, const PanelLayout& layout);
-ImageSpec panelPatchImage(uint32_t id, const PanelLayout& layout, const Box& box);
-ImageSpec knobImage(const Dial& dial);
-ImageSpec meterImage(uint32_t id, const MeterFace& face, bool lit);
-ImageSpec verticalSwitchImage(uint32_t id, double width, double frameHeight, int positions);
-ImageSpec horizontalSwitchImage(uint32_t id, double width, double frameHeight, const std::vector<std::string>& labels);
-ImageSpec lampButtonImage(uint32_t id, double width, double frameHeight, const std::string& text);
-ImageSpec aboutImage(uint32_t id, const AboutLayout& layout);
-ImageSpec logoImage();
+ImageRecipe panelImage(uint32_t id, const PanelLayout& layout);
+ImageRecipe panelPatchImage(uint32_t id, const PanelLayout& layout, const Box& box);
+ImageRecipe knobImage(const Dial& dial);
+ImageRecipe meterImage(uint32_t id, const MeterFace& face, bool lit);
+ImageRecipe verticalSwitchImage(uint32_t id, double width, double frameHeight, int positions);
+ImageRecipe horizontalSwitchImage(uint32_t id, double width, double frameHeight, const std::vector<std::string>& labels);
+ImageRecipe lampButtonImage(uint32_t id, double width, double frameHeight, const std::string& text);
+ImageRecipe aboutImage(uint32_t id, const AboutLayout& layout);
+ImageRecipe logoImage();
 
 const Dial& dialFor(const PanelLayout& layout, uint32_t imageId);
 

@@ -8,13 +8,13 @@
 
 namespace krvimg {
 
-cairo_surface_t* renderImage(const ImageSpec& spec)
+cairo_surface_t* renderImage(const ImageRecipe& recipe)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.width, recipe.height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, 2.0, 2.0);
     cairo_save(cr);
-    if (spec.paint) spec.paint(cr);
+    if (recipe.paint) recipe.paint(cr);
     cairo_restore(cr);
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);

@@ -1,7 +1,7 @@
-// Rendering an image spec into RGBA pixels and PNG bytes.
+// Rendering an image recipe into RGBA pixels and PNG bytes.
 #pragma once
 
-#include "ImageSpec.h"
+#include "ImageRecipe.h"
 
 #include <cairo.h>
 
@@ -10,7 +10,7 @@
 namespace krvimg {
 
 // The caller destroys the surface.
-cairo_surface_t* renderImage(const ImageSpec& spec);
+cairo_surface_t* renderImage(const ImageRecipe& recipe);
 
 // Always 8 bits per channel with alpha (PNG colour type 6).
 std::vector<unsigned char> encodePng(cairo_surface_t* surface);

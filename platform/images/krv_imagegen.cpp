@@ -2,7 +2,7 @@
 // source of the edition's image table.
 //
 //   krv_imagegen <edition id> <png folder> [<table source>]
-#include "ImageSpec.h"
+#include "ImageRecipe.h"
 #include "Raster.h"
 #include "TableSource.h"
 
@@ -56,11 +56,11 @@ int main(int argc, char** argv)
         const std::filesystem::path folder = argv[2];
         std::filesystem::create_directories(folder);
         std::vector<krvimg::EncodedImage> images;
-        for (const krvimg::ImageSpec& spec : edition->images) {
-            cairo_surface_t* surface = krvimg::renderImage(spec);
-            images.push_back({spec.id, krvimg::encodePng(surface)});
+        for (const krvimg::ImageRecipe& recipe : edition->images) {
+            cairo_surface_t* surface = krvimg::renderImage(recipe);
+            images.push_back({recipe.id, krvimg::encodePng(surface)});
             cairo_surface_destroy(surface);
-            writeFile(folder / (std::to_string(spec.id) + ".png"), images.back().png);
+            writeFile(folder / (std::to_string(recipe.id) + ".png"), images.back().png);
         }
         if (argc == 4) writeSource(argv[3], edition->id, images);
     } catch (const std::exception& e) {

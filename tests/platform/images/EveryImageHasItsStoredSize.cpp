@@ -12,7 +12,7 @@ class EditionImages : public testing::TestWithParam<std::string> {};
 TEST_P(EditionImages, HoldExactlyTheListedIdsOnce)
 {
     std::multiset<uint32_t> drawn, listed;
-    for (const RenderedImage& image : renderedEdition(GetParam())) drawn.insert(image.spec.id);
+    for (const RenderedImage& image : renderedEdition(GetParam())) drawn.insert(image.recipe.id);
     for (const ExpectedImage& expected : expectedImages(GetParam())) listed.insert(expected.id);
     EXPECT_EQ(drawn, listed);
 }
@@ -37,13 +37,13 @@ TEST_P(EditionImages, FramesFillTheirGridInWholeFrames)
     for (const ExpectedImage& expected : expectedImages(GetParam())) {
         SCOPED_TRACE(expected.id);
         const RenderedImage& image = renderedImage(GetParam(), expected.id);
-        EXPECT_EQ(image.spec.frames, expected.frames);
-        EXPECT_EQ(image.spec.columns, expected.columns);
+        EXPECT_EQ(image.recipe.frames, expected.frames);
+        EXPECT_EQ(image.recipe.columns, expected.columns);
         const int rows = (expected.frames + expected.columns - 1) / expected.columns;
         EXPECT_EQ(expected.width, 2 * expected.frameWidth * expected.columns);
         EXPECT_EQ(expected.height, 2 * expected.frameHeight * rows);
-        EXPECT_EQ(image.spec.width % expected.columns, 0);
-        EXPECT_EQ(image.spec.height % rows, 0);
+        EXPECT_EQ(image.recipe.width % expected.columns, 0);
+        EXPECT_EQ(image.recipe.height % rows, 0);
     }
 }
 

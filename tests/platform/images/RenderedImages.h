@@ -1,7 +1,7 @@
 // Every image of an edition drawn once per test process, as PNG bytes and pixels.
 #pragma once
 
-#include "ImageSpec.h"
+#include "ImageRecipe.h"
 #include "PngProbe.h"
 #include "Raster.h"
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 struct RenderedImage {
-    krvimg::ImageSpec spec;
+    krvimg::ImageRecipe recipe;
     std::vector<unsigned char> png;
     std::shared_ptr<cairo_surface_t> pixels;  // decoded back from png
 };
@@ -25,13 +25,13 @@ inline const std::vector<RenderedImage>& renderedEdition(const std::string& edit
     auto found = cache.find(edition);
     if (found != cache.end()) return found->second;
     std::vector<RenderedImage> images;
-    if (auto specs = krvimg::findEdition(edition)) {
-        for (const krvimg::ImageSpec& spec : specs->images) {
-            cairo_surface_t* drawn = krvimg::renderImage(spec);
+    if (auto recipes = krvimg::findEdition(edition)) {
+        for (const krvimg::ImageRecipe& recipe : recipes->images) {
+            cairo_surface_t* drawn = krvimg::renderImage(recipe);
             std::vector<unsigned char> png = krvimg::encodePng(drawn);
             cairo_surface_destroy(drawn);
             std::shared_ptr<cairo_surface_t> decoded(decodePng(png.data(), png.size()), cairo_surface_destroy);
-            images.push_back({spec, std::move(png), decoded});
+            images.push_back({recipe, std::move(png), decoded});
         }
     }
     return cache.emplace(edition, std::move(images)).first->second;
@@ -40,6 +40,6 @@ inline const std::vector<RenderedImage>& renderedEdition(const std::string& edit
 inline const RenderedImage& renderedImage(const std::string& edition, uint32_t id)
 {
     for (const RenderedImage& image : renderedEdition(edition))
-        if (image.spec.id == id) return image;
+        if (image.recipe.id == id) return image;
     throw std::runtime_error("no image " + std::to_string(id) + " in " + edition);
 }

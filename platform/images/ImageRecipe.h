@@ -1,4 +1,4 @@
-// One image of an edition's table and the edition itself: a list of such specs.
+// One image of an edition's table and the edition itself: a list of such recipes.
 #pragma once
 
 #include <cairo.h>
@@ -12,7 +12,7 @@
 
 namespace krvimg {
 
-struct ImageSpec {
+struct ImageRecipe {
     uint32_t id;
     int width;   // stored pixels, twice the logical size
     int height;
@@ -24,7 +24,7 @@ struct ImageSpec {
 struct Edition {
     std::string id;           // the edition id the build uses
     std::string deliverable;  // folder name of its PNGs
-    std::vector<ImageSpec> images;
+    std::vector<ImageRecipe> images;
 };
 
 Edition makeQuillonHXEdition();
