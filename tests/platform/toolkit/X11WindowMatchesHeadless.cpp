@@ -109,7 +109,9 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   while (exists("/tmp/.X11-unix/X" + std::to_string(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock"))
     ++display;
   const std::string name = ":" + std::to_string(display);
-  const ServerGuard server{spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"})};
+  // -noreset: the server must not restart when the test's last client leaves,
+  // or the reconnect at the end races the restart.
+  const ServerGuard server{spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"})};
   ASSERT_GT(server.pid, 0);
   for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) usleep(50 * 1000);
   ASSERT_TRUE(exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
