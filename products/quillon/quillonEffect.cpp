@@ -4,7 +4,6 @@
 
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
-#include "KRVEngineBypass.h"
 #include "KRVEngineFilters.h"
 #include "KRVTruncStep.h"
 
@@ -35,22 +34,6 @@ int32_t quillonEffect::attackStepsFor(int32_t step) {
   return step >= 0 && step <= 6 ? kSteps[step] : 10;
 }
 
-void quillonEffect::processFloat(float** inputs, float** outputs, int32_t frames) {
-  process(inputs, outputs, frames);
-}
-
-void quillonEffect::processDouble(double** inputs, double** outputs, int32_t frames) {
-  process(inputs, outputs, frames);
-}
-
-void quillonEffect::bypassFloat(float** inputs, float** outputs, int32_t frames) {
-  bypass(inputs, outputs, frames);
-}
-
-void quillonEffect::bypassDouble(double** inputs, double** outputs, int32_t frames) {
-  bypass(inputs, outputs, frames);
-}
-
 template <typename Sample>
 void quillonEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
   if (processMode == 0) {
@@ -75,32 +58,6 @@ void quillonEffect::runKernel(const double* const in[2], double* const out[2], i
   else
     compressMonoDouble(in, out, frames);
 }
-
-template <typename Sample>
-void quillonEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
-  meterValue = krvBypass(inputs, outputs, frames, *meterFilter, meterValue);
-}
-
-int32_t quillonEffect::getLatency() { return 0; }
-
-int32_t quillonEffect::getReservedValue() { return 0; }
-
-bool quillonEffect::setSampleRate(double rate) {
-  if (!std::isfinite(rate)) return false;
-  const bool limited = rate < 22050.0 || rate > 192000.0;
-  sampleRate = rate < 22050.0 ? 22050.0 : rate > 192000.0 ? 192000.0 : rate;
-  setupFilters();
-  return !limited;
-}
-
-void quillonEffect::reset() {
-  resetFilterStates();
-  setupFilters();
-}
-
-bool quillonEffect::reservedCheckA() { return true; }
-
-bool quillonEffect::reservedCheckB() { return true; }
 
 void quillonEffect::setParameter(int32_t index, double value) {
   if (index < 0 || index > kLastEngineSlot || !std::isfinite(value)) return;
@@ -172,3 +129,7 @@ void quillonEffect::resetFilterStates() {
   meterValue = 1.0;
   envelope = 0.0001;
 }
+
+// The entry points in KRVEngineBase reach process from every unit that sees them.
+template void quillonEffect::process<float>(float**, float**, int32_t);
+template void quillonEffect::process<double>(double**, double**, int32_t);

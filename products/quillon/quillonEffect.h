@@ -4,26 +4,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "KRVBaseAudioProcessor.h"
+#include "KRVEngineBase.h"
 #include "KRVBiquad.h"
 #include "quillonKernelScratch.h"
 #include "KRVNoiseState.h"
 
-class quillonEffect : public KRVBaseAudioProcessor {
+class quillonEffect : public KRVEngineBase<quillonEffect> {
  public:
   quillonEffect();
   ~quillonEffect() override;
 
-  void processFloat(float** inputs, float** outputs, int32_t frames) override;
-  void processDouble(double** inputs, double** outputs, int32_t frames) override;
-  void bypassFloat(float** inputs, float** outputs, int32_t frames) override;
-  void bypassDouble(double** inputs, double** outputs, int32_t frames) override;
-  int32_t getLatency() override;
-  int32_t getReservedValue() override;
-  bool setSampleRate(double rate) override;
-  void reset() override;
-  bool reservedCheckA() override;
-  bool reservedCheckB() override;
   void setParameter(int32_t index, double value) override;
   bool getMeterValue(int32_t index, double* out) override;
 
@@ -31,6 +21,8 @@ class quillonEffect : public KRVBaseAudioProcessor {
   static int32_t attackStepsFor(int32_t attackRatioStep);
 
  private:
+  friend class KRVEngineBase<quillonEffect>;
+
   void compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames);
   void compressStereoDouble(const double* const in[2], double* const out[2], int32_t frames);
   void compressMonoFloat(const float* const in[2], float* const out[2], int32_t frames);
@@ -40,8 +32,6 @@ class quillonEffect : public KRVBaseAudioProcessor {
   void runKernel(const double* const in[2], double* const out[2], int32_t frames, bool stereo);
   template <typename Sample>
   void process(Sample** inputs, Sample** outputs, int32_t frames);
-  template <typename Sample>
-  void bypass(Sample** inputs, Sample** outputs, int32_t frames);
   template <typename Sample, bool Stereo>
   void compress(const Sample* const in[2], Sample* const out[2], int32_t frames);
   bool smoothersSettled() const;

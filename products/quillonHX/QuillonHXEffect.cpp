@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "KRVEngineBypass.h"
 #include "KRVEngineFilters.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-constexpr double kMinRate = 22050.0;
-constexpr double kMaxRate = 192000.0;
 constexpr int32_t kLastEngineSlot = 30;
 
 constexpr double kScHpfCorners[] = {1500, 665, 300, 150, 100, 64, 40, 24, 12};
@@ -47,22 +44,6 @@ QuillonHXEffect::QuillonHXEffect()
 
 QuillonHXEffect::~QuillonHXEffect() = default;
 
-void QuillonHXEffect::processFloat(float** inputs, float** outputs, int32_t frames) {
-  process(inputs, outputs, frames);
-}
-
-void QuillonHXEffect::processDouble(double** inputs, double** outputs, int32_t frames) {
-  process(inputs, outputs, frames);
-}
-
-void QuillonHXEffect::bypassFloat(float** inputs, float** outputs, int32_t frames) {
-  bypass(inputs, outputs, frames);
-}
-
-void QuillonHXEffect::bypassDouble(double** inputs, double** outputs, int32_t frames) {
-  bypass(inputs, outputs, frames);
-}
-
 template <typename Sample>
 void QuillonHXEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
   if (processMode == 0) return bypass(inputs, outputs, frames);
@@ -73,32 +54,6 @@ void QuillonHXEffect::process(Sample** inputs, Sample** outputs, int32_t frames)
   else
     compressStereoDouble(in, out, frames);
 }
-
-template <typename Sample>
-void QuillonHXEffect::bypass(Sample** inputs, Sample** outputs, int32_t frames) {
-  meterValue = krvBypass(inputs, outputs, frames, *meterFilter, meterValue);
-}
-
-int32_t QuillonHXEffect::getLatency() { return 0; }
-
-int32_t QuillonHXEffect::getReservedValue() { return 0; }
-
-bool QuillonHXEffect::setSampleRate(double rate) {
-  if (!std::isfinite(rate)) return false;
-  const double stored = rate < kMinRate ? kMinRate : (rate > kMaxRate ? kMaxRate : rate);
-  sampleRate = stored;
-  setupFilters();
-  return stored == rate;
-}
-
-void QuillonHXEffect::reset() {
-  resetFilterStates();
-  setupFilters();
-}
-
-bool QuillonHXEffect::reservedCheckA() { return true; }
-
-bool QuillonHXEffect::reservedCheckB() { return true; }
 
 void QuillonHXEffect::setParameter(int32_t index, double v) {
   if (index < 0 || index > kLastEngineSlot) return;
@@ -178,3 +133,7 @@ void QuillonHXEffect::forgetRetunedCutoffs() {
   attackRetunedFor = std::numeric_limits<double>::quiet_NaN();
   releaseRetunedFor = std::numeric_limits<double>::quiet_NaN();
 }
+
+// The entry points in KRVEngineBase reach process from every unit that sees them.
+template void QuillonHXEffect::process<float>(float**, float**, int32_t);
+template void QuillonHXEffect::process<double>(double**, double**, int32_t);

@@ -4,30 +4,22 @@
 #include <cstdint>
 #include <memory>
 
-#include "KRVBaseAudioProcessor.h"
+#include "KRVEngineBase.h"
 #include "KRVBiquad.h"
 #include "KRVNoiseState.h"
 #include "QuillonHXKernelScratch.h"
 
-class QuillonHXEffect : public KRVBaseAudioProcessor {
+class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
  public:
   QuillonHXEffect();
   ~QuillonHXEffect() override;
 
-  void processFloat(float** inputs, float** outputs, int32_t frames) override;
-  void processDouble(double** inputs, double** outputs, int32_t frames) override;
-  void bypassFloat(float** inputs, float** outputs, int32_t frames) override;
-  void bypassDouble(double** inputs, double** outputs, int32_t frames) override;
-  int32_t getLatency() override;
-  int32_t getReservedValue() override;
-  bool setSampleRate(double rate) override;
-  void reset() override;
-  bool reservedCheckA() override;
-  bool reservedCheckB() override;
   void setParameter(int32_t index, double value) override;
   bool getMeterValue(int32_t index, double* out) override;
 
  private:
+  friend class KRVEngineBase<QuillonHXEffect>;
+
   struct BlockSettings {
     bool autoTimes;
     int32_t ratioStep;
@@ -40,8 +32,6 @@ class QuillonHXEffect : public KRVBaseAudioProcessor {
 
   template <typename Sample>
   void process(Sample** inputs, Sample** outputs, int32_t frames);
-  template <typename Sample>
-  void bypass(Sample** inputs, Sample** outputs, int32_t frames);
   template <typename Sample>
   void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
   BlockSettings prepareBlock();
