@@ -16,8 +16,8 @@ void floatToBytes(float value, uint8_t bytes[4]) {
 }
 
 float bytesToFloat(const uint8_t bytes[4]) {
-  const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                        uint32_t(bytes[3]) << 24;
+  const uint32_t bits =
+      uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
   float value;
   std::memcpy(&value, &bits, 4);
   return value;

@@ -5,8 +5,8 @@
 
 #include "KRVEditionConfig.h"
 
-constexpr int32_t kKRVParameterCount = KRV_EDITION_PARAMETER_COUNT;  // N
-constexpr int32_t kKRVHostParameterCount = KRV_EDITION_HOST_COUNT;   // H
+constexpr int32_t kKRVParameterCount = KRV_EDITION_PARAMETER_COUNT;     // N
+constexpr int32_t kKRVHostParameterCount = KRV_EDITION_HOST_COUNT;      // H
 constexpr int32_t kKRVStoredParameterCount = KRV_EDITION_STORED_COUNT;  // P
 constexpr int32_t kKRVMeterSlot = KRV_EDITION_METER_SLOT;
 
@@ -36,6 +36,6 @@ enum KRVParameterKind : int32_t {
 
 // Four-character code as the host compares it ("KRVa" -> 0x4B525661).
 constexpr uint32_t krvFourCC(const char (&s)[5]) {
-  return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) |
-         (uint32_t(uint8_t(s[2])) << 8) | uint32_t(uint8_t(s[3]));
+  return (uint32_t(uint8_t(s[0])) << 24) | (uint32_t(uint8_t(s[1])) << 16) | (uint32_t(uint8_t(s[2])) << 8) |
+         uint32_t(uint8_t(s[3]));
 }

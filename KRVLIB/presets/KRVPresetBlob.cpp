@@ -9,9 +9,7 @@
 
 namespace {
 
-uint32_t byteSwap(uint32_t v) {
-  return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
+uint32_t byteSwap(uint32_t v) { return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24); }
 
 float bitsToFloat(uint32_t bits) {
   float value;
@@ -60,8 +58,7 @@ bool parseIntoRecord(const uint8_t* chunks, uint32_t chunkBytes, const KRVPreset
 }  // namespace
 
 uint32_t krvLoadWord(const uint8_t* bytes, bool swapped) {
-  const uint32_t v = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                     uint32_t(bytes[3]) << 24;
+  const uint32_t v = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
   return swapped ? byteSwap(v) : v;
 }
 
@@ -83,20 +80,26 @@ void swapPresetBlobHeader(uint8_t* header) {
 }
 
 KRVPresetBlobHeader krvDecodeBlobHeader(const uint8_t* h) {
-  return {krvLoadWord(h, false),           h[4],
-          krvLoadWord(h + 5, false),       krvLoadWord(h + 9, false),
-          int32_t(krvLoadWord(h + 13, false)), int32_t(krvLoadWord(h + 17, false)),
-          krvLoadWord(h + 21, false),      krvLoadWord(h + 25, false),
-          int32_t(krvLoadWord(h + 29, false)), int32_t(krvLoadWord(h + 33, false)),
+  return {krvLoadWord(h, false),
+          h[4],
+          krvLoadWord(h + 5, false),
+          krvLoadWord(h + 9, false),
+          int32_t(krvLoadWord(h + 13, false)),
+          int32_t(krvLoadWord(h + 17, false)),
+          krvLoadWord(h + 21, false),
+          krvLoadWord(h + 25, false),
+          int32_t(krvLoadWord(h + 29, false)),
+          int32_t(krvLoadWord(h + 33, false)),
           krvLoadWord(h + 37, false)};
 }
 
 void krvEncodeBlobHeader(const KRVPresetBlobHeader& header, uint8_t* out) {
   krvStoreWord(out, header.code);
   out[4] = header.kind;
-  const uint32_t fields[] = {header.version,         header.parameterCount,    uint32_t(header.chunkCount),
-                             uint32_t(header.currentProgram), header.payloadBytes, header.constant,
-                             uint32_t(header.stateTag), uint32_t(header.zoomPercent), header.reserved};
+  const uint32_t fields[] = {
+      header.version,      header.parameterCount, uint32_t(header.chunkCount), uint32_t(header.currentProgram),
+      header.payloadBytes, header.constant,       uint32_t(header.stateTag),   uint32_t(header.zoomPercent),
+      header.reserved};
   for (int k = 0; k < 9; ++k) krvStoreWord(out + kHeaderFieldOffsets[k], fields[k]);
 }
 
@@ -126,14 +129,14 @@ bool krvChunkValue(const KRVPresetChunk& chunk, bool swapped, uint32_t* index, f
   return true;
 }
 
-bool parsePresetFileBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header,
-                         bool swapped, KRVPresetRecord* record) {
+bool parsePresetFileBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header, bool swapped,
+                         KRVPresetRecord* record) {
   return parseIntoRecord(chunks, chunkBytes, header, swapped, record,
                          [](uint32_t index, float) { return float(getParameterDefault(int32_t(index))); });
 }
 
-bool parseClipboardBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header,
-                        bool swapped, KRVPresetRecord* record) {
+bool parseClipboardBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header, bool swapped,
+                        KRVPresetRecord* record) {
   return parseIntoRecord(chunks, chunkBytes, header, swapped, record,
                          [](uint32_t, float value) { return std::isnan(value) ? 0.0f : value; });
 }

@@ -82,10 +82,10 @@ bool krvChunkValue(const KRVPresetChunk& chunk, bool swapped, uint32_t* index, f
 
 // Apply a preset blob's chunks to one record. A value that cannot be taken
 // puts the record back as it was and answers false.
-bool parsePresetFileBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header,
-                         bool swapped, KRVPresetRecord* record);
-bool parseClipboardBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header,
-                        bool swapped, KRVPresetRecord* record);
+bool parsePresetFileBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header, bool swapped,
+                         KRVPresetRecord* record);
+bool parseClipboardBlob(const uint8_t* chunks, uint32_t chunkBytes, const KRVPresetBlobHeader& header, bool swapped,
+                        KRVPresetRecord* record);
 
 // Writers' pieces.
 int32_t krvBlobValueChunkCount();

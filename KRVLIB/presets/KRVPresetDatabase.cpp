@@ -95,10 +95,14 @@ void freeBankTable(KRVPresetBank* bank) {
 
 KRVPresetBank* presetBank(int32_t bankKind) {
   switch (bankKind) {
-    case kKRVCategoryBank: return gCategoryBank;
-    case kKRVDesignerBank: return gDesignerBank;
-    case kKRVUserBank: return gUserBank;
-    default: return nullptr;
+    case kKRVCategoryBank:
+      return gCategoryBank;
+    case kKRVDesignerBank:
+      return gDesignerBank;
+    case kKRVUserBank:
+      return gUserBank;
+    default:
+      return nullptr;
   }
 }
 

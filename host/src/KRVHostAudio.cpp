@@ -38,7 +38,8 @@ bool krvHostWriteAudio(const std::string& path, const KRVHostAudio& audio, std::
   const int64_t frames = audio.frames();
   std::vector<float> interleaved(size_t(frames) * audio.channels.size());
   for (int64_t j = 0; j < frames; ++j)
-    for (size_t c = 0; c < audio.channels.size(); ++c) interleaved[size_t(j) * audio.channels.size() + c] = audio.channels[c][size_t(j)];
+    for (size_t c = 0; c < audio.channels.size(); ++c)
+      interleaved[size_t(j) * audio.channels.size() + c] = audio.channels[c][size_t(j)];
   const sf_count_t written = sf_writef_float(file, interleaved.data(), frames);
   const bool closed = sf_close(file) == 0;
   if (written != frames || !closed) {
@@ -61,6 +62,7 @@ KRVHostAudio krvHostFitChannels(const KRVHostAudio& audio, int count) {
     fitted.channels.push_back(std::move(mix));
     return fitted;
   }
-  for (int c = 0; c < count; ++c) fitted.channels.push_back(audio.channels[size_t(c) < audio.channels.size() ? size_t(c) : 0]);
+  for (int c = 0; c < count; ++c)
+    fitted.channels.push_back(audio.channels[size_t(c) < audio.channels.size() ? size_t(c) : 0]);
   return fitted;
 }

@@ -76,8 +76,8 @@ AAX_IPropertyMap* KRVHostComponentDescriptor::NewPropertyMap() {
   return mMaps.back().get();
 }
 
-AAX_Result KRVHostComponentDescriptor::AddProcessProc_Native(AAX_CProcessProc proc, AAX_IPropertyMap* properties,
-                                                             void*, void*) {
+AAX_Result KRVHostComponentDescriptor::AddProcessProc_Native(AAX_CProcessProc proc, AAX_IPropertyMap* properties, void*,
+                                                             void*) {
   const AAX_Result result = mPlan.answer("AddProcessProc_Native");
   if (result != AAX_SUCCESS) return result;
   if (!proc) return AAX_ERROR_NULL_OBJECT;

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-KRVHostContext::KRVHostContext(const KRVHostComponent& component, AAX_ITransport* transport)
-    : mTransport(transport) {
+KRVHostContext::KRVHostContext(const KRVHostComponent& component, AAX_ITransport* transport) : mTransport(transport) {
   uint32_t stem = AAX_eStemFormat_Mono;
   component.property(AAX_eProperty_InputStemFormat, &stem);
   mChannels = stem == AAX_eStemFormat_Stereo ? 2 : 1;
@@ -27,10 +26,18 @@ void* KRVHostContext::allocate(const KRVHostField& field, uint32_t size) {
 void KRVHostContext::place(const KRVHostField& field) {
   void*& slot = mContext[size_t(field.index)];
   switch (field.kind) {
-    case KRVHostFieldKind::AudioIn: slot = mInputs; break;
-    case KRVHostFieldKind::AudioOut: slot = mOutputs; break;
-    case KRVHostFieldKind::BufferLength: slot = &mFrames; break;
-    case KRVHostFieldKind::SampleRate: slot = &mSampleRate; break;
+    case KRVHostFieldKind::AudioIn:
+      slot = mInputs;
+      break;
+    case KRVHostFieldKind::AudioOut:
+      slot = mOutputs;
+      break;
+    case KRVHostFieldKind::BufferLength:
+      slot = &mFrames;
+      break;
+    case KRVHostFieldKind::SampleRate:
+      slot = &mSampleRate;
+      break;
     case KRVHostFieldKind::Meters:
       mTapIds = field.meterIds;
       mTaps.assign(mTapIds.size(), 0.0f);
@@ -39,11 +46,13 @@ void KRVHostContext::place(const KRVHostField& field) {
       slot = mTapPointers.data();
       break;
     case KRVHostFieldKind::MIDINode:
-      mNodes.push_back(std::make_unique<KRVHostMIDINode>(
-          field.option == AAX_eMIDINodeType_Transport ? mTransport : nullptr));
+      mNodes.push_back(
+          std::make_unique<KRVHostMIDINode>(field.option == AAX_eMIDINodeType_Transport ? mTransport : nullptr));
       slot = mNodes.back().get();
       break;
-    case KRVHostFieldKind::DataInPort: slot = allocate(field, field.size > 8 ? field.size : 8); break;
+    case KRVHostFieldKind::DataInPort:
+      slot = allocate(field, field.size > 8 ? field.size : 8);
+      break;
     case KRVHostFieldKind::PrivateData:
       slot = allocate(field, field.size);
       mPrivateFields.push_back(field.index);

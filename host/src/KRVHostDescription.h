@@ -18,11 +18,11 @@ enum class KRVHostFieldKind { AudioIn, AudioOut, BufferLength, SampleRate, Meter
 struct KRVHostField {
   AAX_CFieldIndex index = 0;
   KRVHostFieldKind kind = KRVHostFieldKind::AudioIn;
-  uint32_t size = 0;                    // port packet or private data bytes
-  uint32_t option = 0;                  // port type, node type, private data options
-  std::string name;                     // MIDI node
-  uint32_t channelMask = 0;             // MIDI node
-  std::vector<AAX_CTypeID> meterIds;    // meters
+  uint32_t size = 0;                  // port packet or private data bytes
+  uint32_t option = 0;                // port type, node type, private data options
+  std::string name;                   // MIDI node
+  uint32_t channelMask = 0;           // MIDI node
+  std::vector<AAX_CTypeID> meterIds;  // meters
 };
 
 struct KRVHostComponent {

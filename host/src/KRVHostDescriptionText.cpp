@@ -9,17 +9,28 @@ namespace {
 
 const char* propertyName(int32_t id) {
   switch (id) {
-    case AAX_eProperty_ManufacturerID: return "ManufacturerID";
-    case AAX_eProperty_ProductID: return "ProductID";
-    case AAX_eProperty_PlugInID_Native: return "PlugInID_Native";
-    case AAX_eProperty_PlugInID_AudioSuite: return "PlugInID_AudioSuite";
-    case AAX_eProperty_InputStemFormat: return "InputStemFormat";
-    case AAX_eProperty_OutputStemFormat: return "OutputStemFormat";
-    case AAX_eProperty_CanBypass: return "CanBypass";
-    case AAX_eProperty_Meter_Type: return "Meter_Type";
-    case AAX_eProperty_Meter_Orientation: return "Meter_Orientation";
-    case AAX_eProperty_Meter_Ballistics: return "Meter_Ballistics";
-    default: return "property";
+    case AAX_eProperty_ManufacturerID:
+      return "ManufacturerID";
+    case AAX_eProperty_ProductID:
+      return "ProductID";
+    case AAX_eProperty_PlugInID_Native:
+      return "PlugInID_Native";
+    case AAX_eProperty_PlugInID_AudioSuite:
+      return "PlugInID_AudioSuite";
+    case AAX_eProperty_InputStemFormat:
+      return "InputStemFormat";
+    case AAX_eProperty_OutputStemFormat:
+      return "OutputStemFormat";
+    case AAX_eProperty_CanBypass:
+      return "CanBypass";
+    case AAX_eProperty_Meter_Type:
+      return "Meter_Type";
+    case AAX_eProperty_Meter_Orientation:
+      return "Meter_Orientation";
+    case AAX_eProperty_Meter_Ballistics:
+      return "Meter_Ballistics";
+    default:
+      return "property";
   }
 }
 
@@ -38,27 +49,45 @@ std::string propertyText(const KRVHostProperty& p) {
 std::string fieldText(const KRVHostField& f) {
   std::ostringstream out;
   switch (f.kind) {
-    case KRVHostFieldKind::AudioIn: out << "audio in"; break;
-    case KRVHostFieldKind::AudioOut: out << "audio out"; break;
-    case KRVHostFieldKind::BufferLength: out << "buffer length"; break;
-    case KRVHostFieldKind::SampleRate: out << "sample rate"; break;
-    case KRVHostFieldKind::Meters: out << "meters, " << f.meterIds.size() << " taps"; break;
+    case KRVHostFieldKind::AudioIn:
+      out << "audio in";
+      break;
+    case KRVHostFieldKind::AudioOut:
+      out << "audio out";
+      break;
+    case KRVHostFieldKind::BufferLength:
+      out << "buffer length";
+      break;
+    case KRVHostFieldKind::SampleRate:
+      out << "sample rate";
+      break;
+    case KRVHostFieldKind::Meters:
+      out << "meters, " << f.meterIds.size() << " taps";
+      break;
     case KRVHostFieldKind::MIDINode:
       out << "MIDI node type " << f.option << " \"" << f.name << "\" mask 0x" << std::hex << std::uppercase
           << f.channelMask;
       break;
-    case KRVHostFieldKind::DataInPort: out << "data port, " << f.size << " bytes, type " << f.option; break;
-    case KRVHostFieldKind::PrivateData: out << "private data, " << f.size << " bytes, options " << f.option; break;
+    case KRVHostFieldKind::DataInPort:
+      out << "data port, " << f.size << " bytes, type " << f.option;
+      break;
+    case KRVHostFieldKind::PrivateData:
+      out << "private data, " << f.size << " bytes, options " << f.option;
+      break;
   }
   return out.str();
 }
 
 const char* procName(AAX_CProcPtrID id) {
   switch (id) {
-    case kAAX_ProcPtrID_Create_EffectParameters: return "parameters factory";
-    case kAAX_ProcPtrID_Create_EffectGUI: return "GUI factory";
-    case kAAX_ProcPtrID_Create_EffectDirectData: return "direct-data factory";
-    default: return "procedure";
+    case kAAX_ProcPtrID_Create_EffectParameters:
+      return "parameters factory";
+    case kAAX_ProcPtrID_Create_EffectGUI:
+      return "GUI factory";
+    case kAAX_ProcPtrID_Create_EffectDirectData:
+      return "direct-data factory";
+    default:
+      return "procedure";
   }
 }
 

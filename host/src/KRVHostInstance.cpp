@@ -42,7 +42,8 @@ bool KRVHostInstance::initialize(std::string* error) {
     if (error) *error = "the parameters object refused to initialise";
     return false;
   }
-  if (auto createData = reinterpret_cast<AAX_CreateEffectDirectDataProc>(mEffect.proc(kAAX_ProcPtrID_Create_EffectDirectData))) {
+  if (auto createData =
+          reinterpret_cast<AAX_CreateEffectDirectDataProc>(mEffect.proc(kAAX_ProcPtrID_Create_EffectDirectData))) {
     mDirectData = createData();
     if (mDirectData) mDirectData->Initialize(&controller, mParameters);
   }

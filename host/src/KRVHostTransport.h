@@ -6,10 +6,22 @@
 // The host's transport, as the test or the tool sets it.
 class KRVHostTransport : public AAX_ITransport {
  public:
-  AAX_Result GetCurrentTempo(double* t) const override { *t = tempo; return AAX_SUCCESS; }
-  AAX_Result GetCurrentNativeSampleLocation(int64_t* l) const override { *l = sampleLocation; return AAX_SUCCESS; }
-  AAX_Result GetCurrentTickPosition(int64_t* t) const override { *t = ticks; return AAX_SUCCESS; }
-  AAX_Result IsTransportPlaying(bool* p) const override { *p = playing; return AAX_SUCCESS; }
+  AAX_Result GetCurrentTempo(double* t) const override {
+    *t = tempo;
+    return AAX_SUCCESS;
+  }
+  AAX_Result GetCurrentNativeSampleLocation(int64_t* l) const override {
+    *l = sampleLocation;
+    return AAX_SUCCESS;
+  }
+  AAX_Result GetCurrentTickPosition(int64_t* t) const override {
+    *t = ticks;
+    return AAX_SUCCESS;
+  }
+  AAX_Result IsTransportPlaying(bool* p) const override {
+    *p = playing;
+    return AAX_SUCCESS;
+  }
 
   double tempo = 120.0;
   int64_t sampleLocation = 0;

@@ -40,10 +40,14 @@ bool parseParam(const std::string& text, KRVHostArguments* args, std::string* er
 }
 
 bool parseOption(const std::string& option, const std::string& value, KRVHostArguments* args, std::string* error) {
-  if (option == "--in") args->inPath = value;
-  else if (option == "--out") args->outPath = value;
-  else if (option == "--automate") args->automationPath = value;
-  else if (option == "--param") return parseParam(value, args, error);
+  if (option == "--in")
+    args->inPath = value;
+  else if (option == "--out")
+    args->outPath = value;
+  else if (option == "--automate")
+    args->automationPath = value;
+  else if (option == "--param")
+    return parseParam(value, args, error);
   else if (option == "--preset") {
     if (!toInt(value, 0, 1000000, &args->preset)) return *error = "--preset expects a number", false;
   } else if (option == "--block") {

@@ -7,8 +7,8 @@
 
 // What the command line asks for.
 struct KRVHostArguments {
-  std::string command;   // describe, render, state
-  std::string action;    // state: save or load
+  std::string command;  // describe, render, state
+  std::string action;   // state: save or load
   std::string bundle;
   std::string inPath;
   std::string outPath;

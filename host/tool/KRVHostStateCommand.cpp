@@ -37,7 +37,8 @@ int load(const KRVHostArguments& args) {
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, &error);
   if (!session) return krvHostFail(error);
   const AAX_Result result = session->instance().restoreChunk(kAllChunk, bytes);
-  if (result != AAX_SUCCESS) return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");
+  if (result != AAX_SUCCESS)
+    return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");
   for (const std::string& id : session->instance().parameterIds()) {
     const int32_t slot = KRVHostSession::slotOf(id);
     if (slot >= 0) std::printf("%d: %.6f\n", int(slot), session->instance().value(id));

@@ -27,8 +27,8 @@ enum AAX_EError : AAX_Result {
 
 // Four-character identifiers as the host compares them ("mtrI" -> 0x6D747249).
 constexpr AAX_CTypeID AAX_FourCC(const char (&s)[5]) {
-  return (AAX_CTypeID(uint8_t(s[0])) << 24) | (AAX_CTypeID(uint8_t(s[1])) << 16) |
-         (AAX_CTypeID(uint8_t(s[2])) << 8) | AAX_CTypeID(uint8_t(s[3]));
+  return (AAX_CTypeID(uint8_t(s[0])) << 24) | (AAX_CTypeID(uint8_t(s[1])) << 16) | (AAX_CTypeID(uint8_t(s[2])) << 8) |
+         AAX_CTypeID(uint8_t(s[3]));
 }
 
 enum AAX_EProperty : int32_t {

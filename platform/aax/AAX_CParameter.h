@@ -32,7 +32,9 @@ class AAX_CParameter : public AAX_IParameter {
     else
       UpdateNormalizedValue(value);
   }
-  void UpdateNormalizedValue(double value) override { mValue = mTaper->RealToNormalized(mTaper->NormalizedToReal(value)); }
+  void UpdateNormalizedValue(double value) override {
+    mValue = mTaper->RealToNormalized(mTaper->NormalizedToReal(value));
+  }
 
   T GetValue() const { return mTaper->NormalizedToReal(mValue); }
 

@@ -20,6 +20,6 @@ class AAX_IComponentDescriptor {
   virtual AAX_Result AddDataInPort(AAX_CFieldIndex field, uint32_t packetSize, AAX_EDataInPortType type) = 0;
   virtual AAX_Result AddPrivateData(AAX_CFieldIndex field, int32_t size, uint32_t options) = 0;
   virtual AAX_IPropertyMap* NewPropertyMap() = 0;
-  virtual AAX_Result AddProcessProc_Native(AAX_CProcessProc proc, AAX_IPropertyMap* properties,
-                                           void* instanceInit, void* backgroundProc) = 0;
+  virtual AAX_Result AddProcessProc_Native(AAX_CProcessProc proc, AAX_IPropertyMap* properties, void* instanceInit,
+                                           void* backgroundProc) = 0;
 };

@@ -9,9 +9,7 @@ namespace {
 
 // A description result carried as an exception, as the SDK's result test does.
 struct AAX_CheckedResult : std::exception {
-  explicit AAX_CheckedResult(AAX_Result r) : result(r) {
-    std::snprintf(text, sizeof text, "AAX result %d", int(r));
-  }
+  explicit AAX_CheckedResult(AAX_Result r) : result(r) { std::snprintf(text, sizeof text, "AAX result %d", int(r)); }
   const char* what() const noexcept override { return text; }
   AAX_Result result;
   char text[48];

@@ -2,9 +2,9 @@
 // and the printed scales of every dial placed on it.
 #pragma once
 
-#include "PanelLayout.h"
-
 #include <cairo.h>
+
+#include "PanelLayout.h"
 
 namespace krvimg {
 

@@ -2,13 +2,13 @@
 // and a list of these.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "AboutBox.h"
 #include "ImageRecipe.h"
 #include "PanelLayout.h"
 #include "VuMeter.h"
-
-#include <string>
-#include <vector>
 
 namespace krvimg {
 
@@ -17,7 +17,8 @@ ImageRecipe panelPatchImage(uint32_t id, const PanelLayout& layout, const Box& b
 ImageRecipe knobImage(const Dial& dial);
 ImageRecipe meterImage(uint32_t id, const MeterFace& face, bool lit);
 ImageRecipe verticalSwitchImage(uint32_t id, double width, double frameHeight, int positions);
-ImageRecipe horizontalSwitchImage(uint32_t id, double width, double frameHeight, const std::vector<std::string>& labels);
+ImageRecipe horizontalSwitchImage(uint32_t id, double width, double frameHeight,
+                                  const std::vector<std::string>& labels);
 ImageRecipe lampButtonImage(uint32_t id, double width, double frameHeight, const std::string& text);
 ImageRecipe aboutImage(uint32_t id, const AboutLayout& layout);
 ImageRecipe logoImage();

@@ -13,18 +13,18 @@
 namespace krvimg {
 
 struct ImageRecipe {
-    uint32_t id;
-    int width;   // stored pixels, twice the logical size
-    int height;
-    int frames = 1;   // film strips: frames counted down each column first
-    int columns = 1;
-    std::function<void(cairo_t*)> paint;  // draws in logical pixels
+  uint32_t id;
+  int width;  // stored pixels, twice the logical size
+  int height;
+  int frames = 1;  // film strips: frames counted down each column first
+  int columns = 1;
+  std::function<void(cairo_t*)> paint;  // draws in logical pixels
 };
 
 struct Edition {
-    std::string id;           // the edition id the build uses
-    std::string deliverable;  // folder name of its PNGs
-    std::vector<ImageRecipe> images;
+  std::string id;           // the edition id the build uses
+  std::string deliverable;  // folder name of its PNGs
+  std::vector<ImageRecipe> images;
 };
 
 Edition makeQuillonHXEdition();

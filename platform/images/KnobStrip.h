@@ -1,9 +1,9 @@
 // Film strips of a rotary knob: the same knob body turned once per frame.
 #pragma once
 
-#include "PanelLayout.h"
-
 #include <cairo.h>
+
+#include "PanelLayout.h"
 
 namespace krvimg {
 

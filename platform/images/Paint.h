@@ -9,28 +9,28 @@
 namespace krvimg {
 
 struct Colour {
-    double r, g, b, a = 1.0;
+  double r, g, b, a = 1.0;
 };
 
 inline Colour rgb(int r, int g, int b, double a = 1.0) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
 
 struct Box {
-    double left, top, right, bottom;
-    double width() const { return right - left; }
-    double height() const { return bottom - top; }
-    double centreX() const { return (left + right) * 0.5; }
-    double centreY() const { return (top + bottom) * 0.5; }
+  double left, top, right, bottom;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+  double centreX() const { return (left + right) * 0.5; }
+  double centreY() const { return (top + bottom) * 0.5; }
 };
 
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {
-    double size = 7.0;  // pixel height of the em box
-    bool bold = true;
-    Colour colour = rgb(90, 85, 70);
-    Align align = Align::Centre;
-    double letterSpacing = 0.0;  // extra pixels between letters
-    const char* family = "Liberation Sans";
+  double size = 7.0;  // pixel height of the em box
+  bool bold = true;
+  Colour colour = rgb(90, 85, 70);
+  Align align = Align::Centre;
+  double letterSpacing = 0.0;  // extra pixels between letters
+  const char* family = "Liberation Sans";
 };
 
 void setColour(cairo_t* cr, const Colour& c);

@@ -5,81 +5,73 @@ namespace krvimg {
 
 namespace {
 
-Dial bigDial(uint32_t id, double left, int frames, int columns)
-{
-    return {id, left, 143, 114, 114, frames, columns, 31.0};
+Dial bigDial(uint32_t id, double left, int frames, int columns) {
+  return {id, left, 143, 114, 114, frames, columns, 31.0};
 }
 
-Dial smallDial(uint32_t id, double left, double top, const std::string& low, const std::string& high)
-{
-    Dial dial{id, left, top, 31, 31, 7, 1, 9.0};
-    dial.ticks = 7;
-    dial.labels = {{0.0, low}, {1.0, high}};
-    dial.labelSize = 5.2;
-    return dial;
+Dial smallDial(uint32_t id, double left, double top, const std::string& low, const std::string& high) {
+  Dial dial{id, left, top, 31, 31, 7, 1, 9.0};
+  dial.ticks = 7;
+  dial.labels = {{0.0, low}, {1.0, high}};
+  dial.labelSize = 5.2;
+  return dial;
 }
 
-PanelLayout layout()
-{
-    PanelLayout panel;
-    panel.product = "KRV quillon";
-    panel.tagline = "OPTO COMPRESSOR";
-    panel.width = 400;
-    panel.height = 275;
-    panel.namePlate = {85, 5, 313, 45};
-    panel.meterWindow = {150, 66, 250, 109};
-    panel.pivotX = 200;
-    panel.pivotY = 155;
+PanelLayout layout() {
+  PanelLayout panel;
+  panel.product = "KRV quillon";
+  panel.tagline = "OPTO COMPRESSOR";
+  panel.width = 400;
+  panel.height = 275;
+  panel.namePlate = {85, 5, 313, 45};
+  panel.meterWindow = {150, 66, 250, 109};
+  panel.pivotX = 200;
+  panel.pivotY = 155;
 
-    Dial time = bigDial(12173, 28, 21, 5);
-    time.ticks = 21;
-    time.majorEvery = 5;
-    time.labels = evenLabels({"0", "2.5", "5", "7.5", "10"});
-    Dial compression = bigDial(12171, 143, 41, 7);
-    compression.ticks = 21;
-    compression.majorEvery = 2;
-    compression.labels = evenLabels({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    Dial output = bigDial(12177, 258, 61, 8);
-    output.ticks = 31;
-    output.majorEvery = 5;
-    output.labels = evenLabels({"0", "5", "10", "15", "20", "25", "30"});
-    Dial ratio{12181, 50, 50, 70, 70, 7, 1, 20.0};
-    ratio.ticks = 7;
-    ratio.labels = evenLabels({"1.2", "1.5", "2", "3", "4", "6", "10"});
-    ratio.labelSize = 6.0;
+  Dial time = bigDial(12173, 28, 21, 5);
+  time.ticks = 21;
+  time.majorEvery = 5;
+  time.labels = evenLabels({"0", "2.5", "5", "7.5", "10"});
+  Dial compression = bigDial(12171, 143, 41, 7);
+  compression.ticks = 21;
+  compression.majorEvery = 2;
+  compression.labels = evenLabels({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  Dial output = bigDial(12177, 258, 61, 8);
+  output.ticks = 31;
+  output.majorEvery = 5;
+  output.labels = evenLabels({"0", "5", "10", "15", "20", "25", "30"});
+  Dial ratio{12181, 50, 50, 70, 70, 7, 1, 20.0};
+  ratio.ticks = 7;
+  ratio.labels = evenLabels({"1.2", "1.5", "2", "3", "4", "6", "10"});
+  ratio.labelSize = 6.0;
 
-    panel.dials = {time, compression, output, ratio, smallDial(12130, 31, 123, "x.25", "x4"),
-                   smallDial(12139, 267, 92, "-3", "+3")};
-    panel.captions = {{"RATIO", 85, 42},        {"ATTACK RATIO", 46.5, 118.5, 5.2}, {"TIME", 85, 136},
-                      {"COMPRESSION", 200, 136}, {"OUTPUT", 315, 136},               {"PROCESS", 315, 40},
-                      {"VALVE LEVEL", 304, 108, 5.6, Align::Left}};
-    return panel;
+  panel.dials = {
+      time, compression, output, ratio, smallDial(12130, 31, 123, "x.25", "x4"), smallDial(12139, 267, 92, "-3", "+3")};
+  panel.captions = {{"RATIO", 85, 42},
+                    {"ATTACK RATIO", 46.5, 118.5, 5.2},
+                    {"TIME", 85, 136},
+                    {"COMPRESSION", 200, 136},
+                    {"OUTPUT", 315, 136},
+                    {"PROCESS", 315, 40},
+                    {"VALVE LEVEL", 304, 108, 5.6, Align::Left}};
+  return panel;
 }
 
 }  // namespace
 
-Edition makeQuillonEdition()
-{
-    const PanelLayout panel = layout();
-    const MeterFace face{100, 43, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
-    const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 46};
-    AboutLayout about{400, 275, panel.product, "Opto compressor", {18, 62, 98, 142},
-                      110, 74, 21, {296, 69, 396, 79}, {110, 130, 290, 154}};
-    return {"quillon",
-            "KRV quillon",
-            {panelImage(12128, panel),
-             horizontalSwitchImage(12129, 106, 78, {"VALVE", "CLEAR", "OFF"}),
-             knobImage(dialFor(panel, 12130)),
-             knobImage(dialFor(panel, 12139)),
-             meterImage(12151, face, true),
-             panelPatchImage(12152, panel, patch),
-             meterImage(12153, face, false),
-             knobImage(dialFor(panel, 12171)),
-             knobImage(dialFor(panel, 12173)),
-             knobImage(dialFor(panel, 12177)),
-             knobImage(dialFor(panel, 12181)),
-             aboutImage(12200, about),
-             logoImage()}};
+Edition makeQuillonEdition() {
+  const PanelLayout panel = layout();
+  const MeterFace face{100, 43, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
+  const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 46};
+  AboutLayout about{400, 275, panel.product,      "Opto compressor",   {18, 62, 98, 142}, 110,
+                    74,  21,  {296, 69, 396, 79}, {110, 130, 290, 154}};
+  return {"quillon",
+          "KRV quillon",
+          {panelImage(12128, panel), horizontalSwitchImage(12129, 106, 78, {"VALVE", "CLEAR", "OFF"}),
+           knobImage(dialFor(panel, 12130)), knobImage(dialFor(panel, 12139)), meterImage(12151, face, true),
+           panelPatchImage(12152, panel, patch), meterImage(12153, face, false), knobImage(dialFor(panel, 12171)),
+           knobImage(dialFor(panel, 12173)), knobImage(dialFor(panel, 12177)), knobImage(dialFor(panel, 12181)),
+           aboutImage(12200, about), logoImage()}};
 }
 
 }  // namespace krvimg

@@ -1,11 +1,11 @@
 // Rendering an image recipe into RGBA pixels and PNG bytes.
 #pragma once
 
-#include "ImageRecipe.h"
-
 #include <cairo.h>
 
 #include <vector>
+
+#include "ImageRecipe.h"
 
 namespace krvimg {
 

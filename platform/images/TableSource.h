@@ -9,8 +9,8 @@
 namespace krvimg {
 
 struct EncodedImage {
-    uint32_t id;
-    std::vector<unsigned char> png;
+  uint32_t id;
+  std::vector<unsigned char> png;
 };
 
 void writeTableSource(std::ostream& out, const std::string& editionId, const std::vector<EncodedImage>& images);

@@ -8,8 +8,8 @@
 namespace krvimg {
 
 struct MeterFace {
-    double width, height;   // logical size of the scale image
-    double pivotX, pivotY;  // the needle's pivot relative to the image
+  double width, height;   // logical size of the scale image
+  double pivotX, pivotY;  // the needle's pivot relative to the image
 };
 
 void paintMeterFace(cairo_t* cr, const MeterFace& face, bool lit);

@@ -96,4 +96,3 @@ void KRVProcessLauncher::reapFinished() {
       ++it;
   }
 }
-

@@ -1,7 +1,8 @@
 #pragma once
 // Starts helper programs with an argument vector: never through a shell.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 class KRVProcessLauncher {

@@ -153,8 +153,7 @@ int32_t KRVRegistry::openKey(const char* key) const {
   return isFolder(folder) ? kKRVRegistryOk : kKRVRegistryNotFound;
 }
 
-int32_t KRVRegistry::setValue(const char* key, const char* name, uint32_t type, const void* data,
-                              uint32_t size) const {
+int32_t KRVRegistry::setValue(const char* key, const char* name, uint32_t type, const void* data, uint32_t size) const {
   std::string folder, file;
   if (!keyFolder(key, &folder) || !valueFile(key, name, &file)) return kKRVRegistryInvalidParameter;
   if (size && !data) return kKRVRegistryInvalidParameter;
@@ -162,8 +161,7 @@ int32_t KRVRegistry::setValue(const char* key, const char* name, uint32_t type, 
   return replaceFile(folder, file, type, data, size);
 }
 
-int32_t KRVRegistry::queryValue(const char* key, const char* name, uint32_t* type, void* data,
-                                uint32_t* size) const {
+int32_t KRVRegistry::queryValue(const char* key, const char* name, uint32_t* type, void* data, uint32_t* size) const {
   std::string file;
   if (!valueFile(key, name, &file)) return kKRVRegistryInvalidParameter;
   if (data && !size) return kKRVRegistryInvalidParameter;

@@ -25,10 +25,13 @@ int32_t launch(const char* target) {
   // xdg-open normally returns at once; one that keeps running is reaped later.
   switch (KRVProcessLauncher::waitFor(pid, kWaitMs)) {
     case 0:
-    case -2: return kHandedOver;
+    case -2:
+      return kHandedOver;
     case 3:
-    case 4: return kNoAssociation;  // no opener, or nothing handles that kind of file
-    default: return kNotFound;
+    case 4:
+      return kNoAssociation;  // no opener, or nothing handles that kind of file
+    default:
+      return kNotFound;
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "KRVEngineFilters.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
-#include "KRVEngineFilters.h"
 #include "KRVTruncStep.h"
 
 namespace {
@@ -64,9 +64,15 @@ void quillonEffect::setParameter(int32_t index, double value) {
   const double f = asFloat(value);
   if (!std::isfinite(f)) return;
   switch (index) {
-    case 0: processMode = krvTruncStep(2.0 * f + 0.5); break;
-    case 2: ratioStep = krvTruncStep(6.0 * f + 0.5); break;
-    case 3: attackRatioStep = krvTruncStep(6.0 * value + 0.5); break;
+    case 0:
+      processMode = krvTruncStep(2.0 * f + 0.5);
+      break;
+    case 2:
+      ratioStep = krvTruncStep(6.0 * f + 0.5);
+      break;
+    case 3:
+      attackRatioStep = krvTruncStep(6.0 * value + 0.5);
+      break;
     case 4: {
       const double t = std::pow(100.0, f) * 0.005;
       if (std::isfinite(t)) timeConstant = t;
@@ -83,8 +89,11 @@ void quillonEffect::setParameter(int32_t index, double value) {
       if (std::isfinite(gain)) outputTarget = gain;
       break;
     }
-    case 7: setValveLevel(f); break;
-    default: break;
+    case 7:
+      setValveLevel(f);
+      break;
+    default:
+      break;
   }
 }
 

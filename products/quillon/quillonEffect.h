@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "KRVEngineBase.h"
 #include "KRVBiquad.h"
-#include "quillonKernelScratch.h"
+#include "KRVEngineBase.h"
 #include "KRVNoiseState.h"
+#include "quillonKernelScratch.h"
 
 class quillonEffect : public KRVEngineBase<quillonEffect> {
  public:

@@ -181,7 +181,8 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
   static_assert(kChannels * kQuillonChunkFrames <= kKRVValveBatch);
   for (int32_t i = 0; i < count; ++i)
     for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
-  if constexpr (Valve) for (int32_t i = 0; i < kChannels * count; ++i) s.shaped[i] = valveShape(s.shaped[i], valveDrive, valveOutput);
+  if constexpr (Valve)
+    for (int32_t i = 0; i < kChannels * count; ++i) s.shaped[i] = valveShape(s.shaped[i], valveDrive, valveOutput);
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;

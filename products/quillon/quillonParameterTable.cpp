@@ -20,11 +20,13 @@ struct SlotInfo {
 constexpr SlotInfo kUnnamed = {" ", 0, 0.5, 0};
 
 constexpr SlotInfo kNamed[] = {
-    {"Process", 9, 1.0, 0},      {" ", 0, 0.5, 0},          {"Ratio", 9, 0.5, 0},
-    {"AttackRatio", 9, 0.5, 0},  {"Time", 9, 0.5, 100},     {"Compression", 9, 0.5, 100},
-    {"Output", 9, 0.15, 300},    {"ValveLevel", 9, 0.5, 0}, {" ", 0, 0.5, 0},
-    {" ", 0, 0.5, 0},            {" ", 0, 0.5, 0},          {" ", 0, 0.5, 0},
-    {" ", 0, 0.5, 0},            {"Gain Reduction", 2, 0.0, 0},
+    {"Process", 9, 1.0, 0},   {" ", 0, 0.5, 0},
+    {"Ratio", 9, 0.5, 0},     {"AttackRatio", 9, 0.5, 0},
+    {"Time", 9, 0.5, 100},    {"Compression", 9, 0.5, 100},
+    {"Output", 9, 0.15, 300}, {"ValveLevel", 9, 0.5, 0},
+    {" ", 0, 0.5, 0},         {" ", 0, 0.5, 0},
+    {" ", 0, 0.5, 0},         {" ", 0, 0.5, 0},
+    {" ", 0, 0.5, 0},         {"Gain Reduction", 2, 0.0, 0},
 };
 
 constexpr int32_t kSlotCount = 29;
@@ -61,8 +63,8 @@ void writeMeter(double value, char* text) {
     return;
   }
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits - 1, 20.0 * std::log10(value),
-                                 std::chars_format::fixed, 2).ptr;
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits - 1, 20.0 * std::log10(value), std::chars_format::fixed, 2).ptr;
   const size_t length = size_t(end - digits);
   const size_t pad = length < 4 ? 4 - length : 0;
   std::memset(text, ' ', pad);
@@ -76,15 +78,33 @@ void getParameterName(int32_t index, char* name) { std::strcpy(name, slot(index)
 
 void getParameterDisplay(int32_t index, double value, char* text) {
   switch (index) {
-    case 0: writeProcess(value, text); return;
-    case 2: writeSevenStep(kRatioTexts, value, text); return;
-    case 3: writeSevenStep(kAttackRatioTexts, value, text); return;
-    case 4: writeStepped(value, 20.0, 0.5, text); return;
-    case 5: writeStepped(value, 40.0, 0.25, text); return;
-    case 6: writeStepped(value, 60.0, 0.5, text); return;
-    case 7: writeSevenStep(kValveLevelTexts, value, text); return;
-    case 13: writeMeter(value, text); return;
-    default: text[0] = '\0'; return;
+    case 0:
+      writeProcess(value, text);
+      return;
+    case 2:
+      writeSevenStep(kRatioTexts, value, text);
+      return;
+    case 3:
+      writeSevenStep(kAttackRatioTexts, value, text);
+      return;
+    case 4:
+      writeStepped(value, 20.0, 0.5, text);
+      return;
+    case 5:
+      writeStepped(value, 40.0, 0.25, text);
+      return;
+    case 6:
+      writeStepped(value, 60.0, 0.5, text);
+      return;
+    case 7:
+      writeSevenStep(kValveLevelTexts, value, text);
+      return;
+    case 13:
+      writeMeter(value, text);
+      return;
+    default:
+      text[0] = '\0';
+      return;
   }
 }
 

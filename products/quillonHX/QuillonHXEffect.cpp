@@ -61,7 +61,9 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
   // A non-finite value (or one a 32-bit float cannot hold) would poison the smoothers for good.
   if (!std::isfinite(f)) return;
   switch (index) {
-    case kQuillonHXProcess: processMode = krvTruncStep(2 * f + 0.5); break;
+    case kQuillonHXProcess:
+      processMode = krvTruncStep(2 * f + 0.5);
+      break;
     case kQuillonHXMode: {
       const int32_t k = krvTruncStep(4 * f + 0.5);
       if (k >= 0 && k <= 4) stereoMode = k;
@@ -80,10 +82,18 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
       }
       break;
     }
-    case kQuillonHXAutoTimes: autoTimesValue = float(f); break;
-    case kQuillonHXAttack: attackTime = std::pow(100.0, v) * 0.005; break;
-    case kQuillonHXRelease: releaseTime = std::pow(100.0, f) * 0.005; break;
-    case kQuillonHXRatio: ratioStep = krvTruncStep(8 * f + 0.5); break;
+    case kQuillonHXAutoTimes:
+      autoTimesValue = float(f);
+      break;
+    case kQuillonHXAttack:
+      attackTime = std::pow(100.0, v) * 0.005;
+      break;
+    case kQuillonHXRelease:
+      releaseTime = std::pow(100.0, f) * 0.005;
+      break;
+    case kQuillonHXRatio:
+      ratioStep = krvTruncStep(8 * f + 0.5);
+      break;
     case kQuillonHXCompression: {
       const double steps = std::pow(f, 0.7071) * 40 + 0.5;
       if (std::isnan(steps)) break;  // a negative value has no step
@@ -91,12 +101,23 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
       driveTarget = std::pow(1024.0, k / 40.0) * 0.125;
       break;
     }
-    case kQuillonHXMakeup: makeupTarget = std::pow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300); break;
-    case kQuillonHXDryStatus: dryOn = krvTruncStep(f + 0.5); break;
-    case kQuillonHXDry: dryTarget = levelFor(f); break;
-    case kQuillonHXWetStatus: wetOn = krvTruncStep(f + 0.5); break;
-    case kQuillonHXWet: wetTarget = levelFor(f); break;
-    default: break;
+    case kQuillonHXMakeup:
+      makeupTarget = std::pow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300);
+      break;
+    case kQuillonHXDryStatus:
+      dryOn = krvTruncStep(f + 0.5);
+      break;
+    case kQuillonHXDry:
+      dryTarget = levelFor(f);
+      break;
+    case kQuillonHXWetStatus:
+      wetOn = krvTruncStep(f + 0.5);
+      break;
+    case kQuillonHXWet:
+      wetTarget = levelFor(f);
+      break;
+    default:
+      break;
   }
 }
 
@@ -108,8 +129,9 @@ bool QuillonHXEffect::getMeterValue(int32_t index, double* out) {
 }
 
 void QuillonHXEffect::setupFilters() {
-  krvSetupEngineFilters(sampleRate, *meterFilter, *fastEnvelopeFilter, *slowEnvelopeFilter,
-                        {attackFilter.get(), releaseFilter.get(), sidechainHighPass[0].get(), sidechainHighPass[1].get()});
+  krvSetupEngineFilters(
+      sampleRate, *meterFilter, *fastEnvelopeFilter, *slowEnvelopeFilter,
+      {attackFilter.get(), releaseFilter.get(), sidechainHighPass[0].get(), sidechainHighPass[1].get()});
   makeupSmoothed = makeupTarget;
   drySmoothed = dryTarget;
   wetSmoothed = wetTarget;

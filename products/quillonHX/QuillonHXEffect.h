@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "KRVEngineBase.h"
 #include "KRVBiquad.h"
+#include "KRVEngineBase.h"
 #include "KRVNoiseState.h"
 #include "QuillonHXKernelScratch.h"
 

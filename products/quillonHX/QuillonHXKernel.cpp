@@ -34,11 +34,16 @@ constexpr auto store2 = krvStore2;
 template <typename F>
 void withMode(int32_t mode, F&& f) {
   switch (mode) {
-    case kModeM: return f.template operator()<kModeM>();
-    case kModeL: return f.template operator()<kModeL>();
-    case kModeOO: return f.template operator()<kModeOO>();
-    case kModeR: return f.template operator()<kModeR>();
-    default: return f.template operator()<kModeS>();
+    case kModeM:
+      return f.template operator()<kModeM>();
+    case kModeL:
+      return f.template operator()<kModeL>();
+    case kModeOO:
+      return f.template operator()<kModeOO>();
+    case kModeR:
+      return f.template operator()<kModeR>();
+    default:
+      return f.template operator()<kModeS>();
   }
 }
 
@@ -245,8 +250,7 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
 
   static_assert(2 * kQuillonHXChunkFrames <= kKRVValveBatch);
   double* const shaped = s.shapedAB;
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i)
-    store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
   if constexpr (Valve && usesA && usesB) krvShapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
   if constexpr (Valve && usesA && !usesB) krvShapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
   if constexpr (Valve && usesB && !usesA) krvShapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);

@@ -17,10 +17,10 @@ struct QuillonHXKernelScratch {
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
   double drivenAB[2 * kQuillonHXChunkFrames] = {};  // xa, xb interleaved: driven input with noise
-  double power[kQuillonHXChunkFrames] = {};  // detector power p
+  double power[kQuillonHXChunkFrames] = {};         // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
-  double attackCutoff[kQuillonHXChunkFrames] = {};  // g / attack time
+  double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
   double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};

@@ -22,12 +22,24 @@ struct Row {
 constexpr Row kUnnamed = {"", 0, 0.5, 0, 0};
 
 constexpr Row kRows[] = {
-    {"Process", 9, 1.0, 0, 0},     {"Mode", 9, 0.5, 0, 0},         {"SC-HPF", 9, 0.5, 0, 0},
-    {"Valve", 9, 0.5, 0, 0},       {"AutoTimes", 9, 1.0, 1, 1},    {"Attack", 9, 0.5, 0, 0},
-    {"Release", 9, 0.5, 0, 0},     {"Ratio", 9, 0.5, 0, 0},        {"Compression", 9, 0.5, 100, 10},
-    {"Make-up", 9, 0.15, 300, 30}, {"DryStatus", 9, 0.0, 1, 1},    {"Dry", 9, 0.0, 300, 30},
-    {"WetStatus", 9, 1.0, 1, 1},   {"Wet", 9, 0.8, 300, 30},       kUnnamed,
-    kUnnamed,                      kUnnamed,                       {"Gain Reduction Meter", 2, 0.0, 0, 0},
+    {"Process", 9, 1.0, 0, 0},
+    {"Mode", 9, 0.5, 0, 0},
+    {"SC-HPF", 9, 0.5, 0, 0},
+    {"Valve", 9, 0.5, 0, 0},
+    {"AutoTimes", 9, 1.0, 1, 1},
+    {"Attack", 9, 0.5, 0, 0},
+    {"Release", 9, 0.5, 0, 0},
+    {"Ratio", 9, 0.5, 0, 0},
+    {"Compression", 9, 0.5, 100, 10},
+    {"Make-up", 9, 0.15, 300, 30},
+    {"DryStatus", 9, 0.0, 1, 1},
+    {"Dry", 9, 0.0, 300, 30},
+    {"WetStatus", 9, 1.0, 1, 1},
+    {"Wet", 9, 0.8, 300, 30},
+    kUnnamed,
+    kUnnamed,
+    kUnnamed,
+    {"Gain Reduction Meter", 2, 0.0, 0, 0},
 };
 constexpr uint32_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 static_assert(kRowCount <= uint32_t(kKRVParameterCount));
@@ -71,8 +83,8 @@ void writeMeter(double v, char* text) {
     return;
   }
   char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof(digits) - 1, 20 * std::log10(v),
-                                    std::chars_format::fixed, 2);
+  const auto result =
+      std::to_chars(digits, digits + sizeof(digits) - 1, 20 * std::log10(v), std::chars_format::fixed, 2);
   const size_t length = size_t(result.ptr - digits);
   const size_t pad = length < 4 ? 4 - length : 0;
   std::memset(text, ' ', pad);
@@ -86,22 +98,35 @@ void getParameterName(int32_t index, char* name) { std::strcpy(name, rowOf(index
 
 void getParameterDisplay(int32_t index, double v, char* text) {
   switch (index) {
-    case kQuillonHXProcess: return writeChoice(kProcessTexts, quillonHXTruncStep(2 * v + 0.5), "Off", text);
-    case kQuillonHXMode: return writeChoice(kModeTexts, quillonHXTruncStep(4 * v + 0.5), "undefined", text);
-    case kQuillonHXScHpf: return writeChoice(kScHpfTexts, quillonHXTruncStep(8 * v + 0.5), "", text);
-    case kQuillonHXValve: return writeChoice(kValveTexts, quillonHXTruncStep(4 * v + 0.5), "", text);
-    case kQuillonHXAutoTimes: return (void)std::strcpy(text, v >= 0.5 ? "Auto" : "Off");
+    case kQuillonHXProcess:
+      return writeChoice(kProcessTexts, quillonHXTruncStep(2 * v + 0.5), "Off", text);
+    case kQuillonHXMode:
+      return writeChoice(kModeTexts, quillonHXTruncStep(4 * v + 0.5), "undefined", text);
+    case kQuillonHXScHpf:
+      return writeChoice(kScHpfTexts, quillonHXTruncStep(8 * v + 0.5), "", text);
+    case kQuillonHXValve:
+      return writeChoice(kValveTexts, quillonHXTruncStep(4 * v + 0.5), "", text);
+    case kQuillonHXAutoTimes:
+      return (void)std::strcpy(text, v >= 0.5 ? "Auto" : "Off");
     case kQuillonHXAttack:
-    case kQuillonHXRelease: return writeTime(v, text);
-    case kQuillonHXRatio: return writeChoice(kRatioTexts, quillonHXTruncStep(8 * v + 0.5), "", text);
-    case kQuillonHXCompression: return writeNumber(std::trunc(v * 40 * 2.5 + 0.5) / 10, text);
-    case kQuillonHXMakeup: return writeNumber(std::trunc(v * 60 * 5 + 0.5) / 10, text);
+    case kQuillonHXRelease:
+      return writeTime(v, text);
+    case kQuillonHXRatio:
+      return writeChoice(kRatioTexts, quillonHXTruncStep(8 * v + 0.5), "", text);
+    case kQuillonHXCompression:
+      return writeNumber(std::trunc(v * 40 * 2.5 + 0.5) / 10, text);
+    case kQuillonHXMakeup:
+      return writeNumber(std::trunc(v * 60 * 5 + 0.5) / 10, text);
     case kQuillonHXDryStatus:
-    case kQuillonHXWetStatus: return (void)std::strcpy(text, std::trunc(v + 0.5) != 0 ? "On" : "Off");
+    case kQuillonHXWetStatus:
+      return (void)std::strcpy(text, std::trunc(v + 0.5) != 0 ? "On" : "Off");
     case kQuillonHXDry:
-    case kQuillonHXWet: return writeNumber(levelDb(v), text);
-    case kQuillonHXGainReductionMeter: return writeMeter(v, text);
-    default: text[0] = '\0';
+    case kQuillonHXWet:
+      return writeNumber(levelDb(v), text);
+    case kQuillonHXGainReductionMeter:
+      return writeMeter(v, text);
+    default:
+      text[0] = '\0';
   }
 }
 

@@ -69,7 +69,8 @@ TEST(DeliverableDescribesItself, TheMeterSlotsTextCarriesItsUnit) {
   ASSERT_NE(session, nullptr) << error;
   // The meter slot is not published, but the host may still ask for its text.
   AAX_CString text;
-  ASSERT_EQ(session->instance().parameters()->GetParameterStringFromValue("17: Gain Reduction Meter", 0.5, &text, -1), AAX_SUCCESS)
+  ASSERT_EQ(session->instance().parameters()->GetParameterStringFromValue("17: Gain Reduction Meter", 0.5, &text, -1),
+            AAX_SUCCESS)
       << "slot 17's identifier";
   const std::string shown = text.Get();
   ASSERT_GE(shown.size(), 4u);

@@ -61,7 +61,7 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
   const std::string out = ::testing::TempDir() + "krv-out.wav";
   const std::string automation = writeFile("krv-automation.txt", "# frame slot value\n0 8 0.9\n24000 9 0.3\n");
   const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --automate " + q(automation) +
-                          " --block 300 --rate 44100 --preset 1 --param 3=0.25");
+                              " --block 300 --rate 44100 --preset 1 --param 3=0.25");
   ASSERT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
   EXPECT_NE(run.out.find("input peak: "), std::string::npos);
   EXPECT_NE(run.out.find("output peak: "), std::string::npos);
@@ -69,7 +69,8 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
   std::ifstream wav(out, std::ios::binary | std::ios::ate);
   EXPECT_GT(int64_t(wav.tellg()), 44100 * 10 * 2 * 4) << "ten seconds of stereo float";
 
-  const ToolRun again = runTool("render " + q(hxBundle()) + " --in " + q(out) + " --out " + q(out + ".2.wav") + " --mono");
+  const ToolRun again =
+      runTool("render " + q(hxBundle()) + " --in " + q(out) + " --out " + q(out + ".2.wav") + " --mono");
   EXPECT_EQ(again.code, 0);
 }
 

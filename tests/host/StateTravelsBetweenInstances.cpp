@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +63,10 @@ TEST(StateTravelsBetweenInstances, TheAllChunkIs1905BytesAndRestoresEveryStoredV
 TEST(StateTravelsBetweenInstances, AStateSavedByOneProcessRestoresInAnother) {
   const std::string chunk = ::testing::TempDir() + "krv-state-" + std::to_string(getpid()) + ".chunk";
   std::string out;
-  ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(chunk) + " --preset 6 --param 2=0.75 --param 9=0.4", &out), 0);
+  ASSERT_EQ(
+      runTool("state save " + quoted(hxBundle()) + " " + quoted(chunk) + " --preset 6 --param 2=0.75 --param 9=0.4",
+              &out),
+      0);
   std::ifstream file(chunk, std::ios::binary | std::ios::ate);
   EXPECT_EQ(int(file.tellg()), 1905);
 

@@ -30,7 +30,8 @@ KRVPresetRecord makeRecord(const char* name, float first, float step) {
 
 void expectRecord(const KRVPresetRecord& actual, const KRVPresetRecord& expected) {
   EXPECT_STREQ(actual.name, expected.name);
-  for (int32_t i = 0; i < kKRVStoredParameterCount; ++i) EXPECT_EQ(actual.values[i], expected.values[i]) << "slot " << i;
+  for (int32_t i = 0; i < kKRVStoredParameterCount; ++i)
+    EXPECT_EQ(actual.values[i], expected.values[i]) << "slot " << i;
 }
 
 class CorruptBlobs : public PresetTestEnvironment {
@@ -94,12 +95,8 @@ TEST_F(CorruptBlobs, PresetReadersRefuseOrStopSoundly) {
       {"second chunk size near 2^32", [](auto& b) { setWord(b, valueChunk(0) + 4, 0xFFFFFFFFu); }, nameOnly(),
        nameOnly()},
       {"blob cut inside the third chunk", [](auto& b) { b.resize(valueChunk(1) + 10); },
-       [](auto& base, auto& target) {
-         std::memcpy(base.values + 1, target.values + 1, sizeof(float) * 4);
-       },
-       [](auto& base, auto& target) {
-         std::memcpy(base.values + 1, target.values + 1, sizeof(float) * 4);
-       }},
+       [](auto& base, auto& target) { std::memcpy(base.values + 1, target.values + 1, sizeof(float) * 4); },
+       [](auto& base, auto& target) { std::memcpy(base.values + 1, target.values + 1, sizeof(float) * 4); }},
       {"chunk count far beyond the chunks", [](auto& b) { setWord(b, 13, 0x7FFFFFFFu); }, taken, taken},
       {"negative chunk count", [](auto& b) { setWord(b, 13, 0xFFFFFFFFu); }, untouched, untouched},
       {"negative index", [](auto& b) { setWord(b, valueChunk(0) + 12, 0xFFFFFFFFu); }, keepsTargetSlot(0),
@@ -111,8 +108,7 @@ TEST_F(CorruptBlobs, PresetReadersRefuseOrStopSoundly) {
       {"value -0.5", [](auto& b) { setFloat(b, valueChunk(1) + 24, -0.5f); }, slotBecomes(1, 0.25f), untouched},
       {"value chunk too short", [](auto& b) { setWord(b, valueChunk(4) + 4, 8u); }, keepsTargetSlot(4),
        keepsTargetSlot(4)},
-      {"unknown chunk type", [](auto& b) { setWord(b, valueChunk(2), 7u); }, keepsTargetSlot(2),
-       keepsTargetSlot(2)},
+      {"unknown chunk type", [](auto& b) { setWord(b, valueChunk(2), 7u); }, keepsTargetSlot(2), keepsTargetSlot(2)},
       {"name of 24 letters", [](auto& b) { std::memset(b.data() + nameChunk() + 12, 'x', 24); },
        [](auto& base, auto&) { std::memset(base.name, 'x', 23); },
        [](auto& base, auto&) { std::memset(base.name, 'x', 23); }},
@@ -169,8 +165,7 @@ TEST_F(CorruptBlobs, StateReaderRestoresWhatIsSound) {
       {"foreign product code", [](auto& b) { std::memcpy(b.data(), "KPQL", 4); }, false, untouched, untouched},
       {"negative chunk count", [](auto& b) { setWord(b, 13, 0x80000000u); }, false, untouched, untouched},
       {"cut after program 1's name", [](auto& b) { b.resize(valueChunk(0, 1, kV)); }, true, taken, fromDefault},
-      {"chunk size near 2^32", [](auto& b) { setWord(b, nameChunk(1, kV) + 4, 0xFFFFFFF4u); }, true, taken,
-       untouched},
+      {"chunk size near 2^32", [](auto& b) { setWord(b, nameChunk(1, kV) + 4, 0xFFFFFFF4u); }, true, taken, untouched},
       {"programs 50 and -1 are skipped",
        [](auto& b) {
          setWord(b, nameChunk(1, kV) + 8, 50u);

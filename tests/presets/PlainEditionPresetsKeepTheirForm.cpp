@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "ControllerStateFixture.h"
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "ControllerStateFixture.h"
 #include "RecordingMasterController.h"
 #include "quillonController.h"
 

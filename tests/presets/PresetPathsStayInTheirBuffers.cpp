@@ -70,9 +70,8 @@ TEST_F(PresetPaths, RootIsProfileDocumentsMakerUserPresetsAndTheDeliverable) {
 }
 
 TEST_F(PresetPaths, ProfileTooLongForTheRootLeavesNoRoot) {
-  const std::string profile = (base / std::string(250, 'p') / std::string(250, 'q') / std::string(250, 'r') /
-                               std::string(250, 's'))
-                                  .string();
+  const std::string profile =
+      (base / std::string(250, 'p') / std::string(250, 'q') / std::string(250, 'r') / std::string(250, 's')).string();
   ::setenv("USERPROFILE", profile.c_str(), 1);
   start();
   EXPECT_STREQ(gUserPresetRoot, "");

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "ControllerStateFixture.h"
 #include "KRVGlobalSettingDefaults.h"
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
-#include "ControllerStateFixture.h"
-#include "TestEditionController.h"
 #include "RecordingMasterController.h"
+#include "TestEditionController.h"
 #include "TestEditionHooks.h"
 
 namespace {
@@ -23,7 +23,6 @@ class PresetState : public ControllerStateFixture<TestEditionController> {
     state->activeLoaded = &state->setupB.loaded;
     state->activeModified = &state->setupB.modified;
   }
-
 };
 
 }  // namespace
@@ -134,9 +133,7 @@ TEST_F(PresetState, TheLastStateFreesTheDatabaseAndAFirstOneBuildsItAgain) {
 }
 
 TEST_F(PresetState, NextInAnEmptyOrMissingGroupSelectsNoEntry) {
-  const struct {
-    int32_t bankKind, group;
-  } groups[] = {{kKRVUserBank, 0}, {kKRVCategoryBank, 50}};
+  const struct { int32_t bankKind, group; } groups[] = {{kKRVUserBank, 0}, {kKRVCategoryBank, 50}};
   for (const auto& g : groups) {
     SCOPED_TRACE(g.group);
     ASSERT_EQ(getGroupSize(g.bankKind, g.group), 0);

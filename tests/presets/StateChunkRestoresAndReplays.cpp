@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ControllerStateFixture.h"
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "ControllerStateFixture.h"
 #include "RecordingMasterController.h"
 #include "TestEditionController.h"
 

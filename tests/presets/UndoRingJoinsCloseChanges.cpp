@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ControllerStateFixture.h"
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
-#include "ControllerStateFixture.h"
-#include "TestEditionController.h"
 #include "RecordingMasterController.h"
+#include "TestEditionController.h"
 
 namespace {
 

@@ -130,8 +130,8 @@ TEST_F(UserPresetScan, ScanWritesItsDebugLines) {
   touch("Mixing/m.krv");
   scan();
   const std::string root = presetRoot().string();
-  const std::string expected = "\n\nPlugin's Main Preset Folder:\t\n" + root + "\t\n\nLooking for *.krv files in:\t\n" +
-                               root + "/Mixing\t";
+  const std::string expected =
+      "\n\nPlugin's Main Preset Folder:\t\n" + root + "\t\n\nLooking for *.krv files in:\t\n" + root + "/Mixing\t";
   EXPECT_NE(debugText.find(expected), std::string::npos) << debugText;
 }
 

@@ -1,6 +1,7 @@
 // A stand-in program put first on PATH for a test's lifetime, and a file reader.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace krvtest {
 

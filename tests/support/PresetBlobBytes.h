@@ -18,7 +18,9 @@ constexpr size_t kValueChunkBytes = kKRVChunkHeadSize + kKRVValuePayloadSize;
 inline size_t valueChunk(size_t j, size_t p = 0, size_t v = 0) {
   return kFirstChunk + p * (kNameChunkBytes + v * kValueChunkBytes) + kNameChunkBytes + j * kValueChunkBytes;
 }
-inline size_t nameChunk(size_t p = 0, size_t v = 0) { return kFirstChunk + p * (kNameChunkBytes + v * kValueChunkBytes); }
+inline size_t nameChunk(size_t p = 0, size_t v = 0) {
+  return kFirstChunk + p * (kNameChunkBytes + v * kValueChunkBytes);
+}
 
 inline uint32_t word(const std::vector<uint8_t>& b, size_t at) { return krvLoadWord(b.data() + at, false); }
 inline void setWord(std::vector<uint8_t>& b, size_t at, uint32_t v) { krvStoreWord(b.data() + at, v); }
@@ -46,9 +48,7 @@ inline std::vector<uint8_t> stateBlob(KRVPresetState& state) {
   return take(raw, size);
 }
 
-inline uint32_t swapped(uint32_t v) {
-  return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
+inline uint32_t swapped(uint32_t v) { return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24); }
 
 // The same blob as a writer of the other byte order would have written it;
 // a damaged blob is converted as far as its chunks reach.

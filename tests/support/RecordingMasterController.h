@@ -20,7 +20,8 @@ class RecordingMasterController : public KRVMasterController {
 
   void setParameter(int32_t index, double value) override {
     calls.push_back({index, value});
-    const bool storedHostSlot = index >= 0 && index < kKRVHostParameterCount && (getParameterKind(index) & kKRVKindStored);
+    const bool storedHostSlot =
+        index >= 0 && index < kKRVHostParameterCount && (getParameterKind(index) & kKRVKindStored);
     if (forwardToPresetState && presetState && storedHostSlot) presetState->parameterChanged(index, value);
   }
   void setGlobalSetting(int32_t number, double value) override { settings.emplace_back(number, value); }

@@ -11,8 +11,8 @@
 #include "KRVAlgorithmContext.h"
 #include "KRVHostInstance.h"
 #include "KRVHostPlugin.h"
-#include "LinkedEntryPoints.h"
 #include "KRV_AAX_ParametersWrapper.h"
+#include "LinkedEntryPoints.h"
 #include "TestEditionEngine.h"
 
 inline KRVHostEntryPoints testEditionEntryPoints() { return linkedEntryPoints(); }

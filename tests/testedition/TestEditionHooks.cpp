@@ -11,12 +11,28 @@
 // 11 unnamed, 12 a 40-character name.
 TestEditionHookTable& testEditionHooks() {
   static TestEditionHookTable table = {
-      {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Meter", "Iota", "Meter2",
-       "Lambda", "", "A name that is exactly forty characters!", "Nu", "Xi", "Omicron", "Pi",
-       "Rho", "Sigma", "Tau"},
+      {"Alpha",
+       "Beta",
+       "Gamma",
+       "Delta",
+       "Epsilon",
+       "Zeta",
+       "Eta",
+       "Meter",
+       "Iota",
+       "Meter2",
+       "Lambda",
+       "",
+       "A name that is exactly forty characters!",
+       "Nu",
+       "Xi",
+       "Omicron",
+       "Pi",
+       "Rho",
+       "Sigma",
+       "Tau"},
       {9, 9, 9, 9, 9, 1, 0, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0.5, 0.25, 0.0, 1.0, 0.75, 0.5, 0.5, 0.0, 0.5, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
-       0.5, 0.5, 0.5},
+      {0.5, 0.25, 0.0, 1.0, 0.75, 0.5, 0.5, 0.0, 0.5, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
   };
   return table;
 }

@@ -75,8 +75,7 @@ krvtk::MouseResult CKRVBaseControlWrapper::onMouseExited(const krvtk::Point& whe
   return forwardMouse(&KRVBaseControl::onMouseExited, where, buttons);
 }
 
-bool CKRVBaseControlWrapper::onWheel(const krvtk::Point& where, krvtk::WheelAxis, float distance,
-                                     uint32_t buttons) {
+bool CKRVBaseControlWrapper::onWheel(const krvtk::Point& where, krvtk::WheelAxis, float distance, uint32_t buttons) {
   if (!control) return false;
   const KRVPoint point{where.x, where.y};
   const KRVButtonState masked = buttons & kKRVButtonMask;

@@ -12,13 +12,10 @@ class KRVMasterGraphicalEngine;
 
 namespace Halcyra {
 
-class CKRVBaseControlWrapper : public krvtk::Control,
-                               public CKRVDrawContextOps<KRVDrawContext>,
-                               public KRVEngineView {
+class CKRVBaseControlWrapper : public krvtk::Control, public CKRVDrawContextOps<KRVDrawContext>, public KRVEngineView {
  public:
   // The view owns the control from here on; engine may be null.
-  CKRVBaseControlWrapper(KRVBaseControl* control, krvtk::ControlListener* listener,
-                         KRVMasterGraphicalEngine* engine);
+  CKRVBaseControlWrapper(KRVBaseControl* control, krvtk::ControlListener* listener, KRVMasterGraphicalEngine* engine);
   ~CKRVBaseControlWrapper() override;
 
   // Toolkit side.

@@ -25,8 +25,7 @@ double CKRVBitmap::getHeight() {
   return krvtk::Bitmap::getHeight();
 }
 
-void CKRVBitmap::draw(krvtk::DrawContext& context, const krvtk::Rect& dest, const krvtk::Point& offset,
-                      float alpha) {
+void CKRVBitmap::draw(krvtk::DrawContext& context, const krvtk::Rect& dest, const krvtk::Point& offset, float alpha) {
   load();
   krvtk::Rect previous;
   context.getClipRect(previous);

@@ -63,8 +63,7 @@ void CKRVDrawContextOps<I>::drawPolygon(const KRVPoint* points, int32_t count, K
 }
 
 template <class I>
-void CKRVDrawContextOps<I>::drawBitmap(KRVBitmap* bitmap, const KRVRect& dest, const KRVPoint& offset,
-                                       float alpha) {
+void CKRVDrawContextOps<I>::drawBitmap(KRVBitmap* bitmap, const KRVRect& dest, const KRVPoint& offset, float alpha) {
   krvtk::Bitmap* image = CKRVBitmapWrapper::toolkitBitmapOf(bitmap);
   if (drawTarget && image) image->draw(*drawTarget, translated(dest), {offset.x, offset.y}, alpha);
 }

@@ -48,7 +48,7 @@ class CKRVDrawContextOps : public Interface {
   }
 
   krvtk::DrawContext* drawTarget = nullptr;
-  KRVPoint pen;     // with the origin added
+  KRVPoint pen;  // with the origin added
   KRVPoint origin;
 };
 

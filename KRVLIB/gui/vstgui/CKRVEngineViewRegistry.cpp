@@ -77,8 +77,7 @@ size_t CKRVEngineViewRegistry::handleCount(KRVMasterGraphicalEngine* engine) {
 
 size_t CKRVEngineViewRegistry::parkedCount(KRVMasterGraphicalEngine* engine) {
   const auto& list = parked();
-  return size_t(
-      std::count_if(list.begin(), list.end(), [engine](const ParkedView& p) { return p.engine == engine; }));
+  return size_t(std::count_if(list.begin(), list.end(), [engine](const ParkedView& p) { return p.engine == engine; }));
 }
 
 }  // namespace Halcyra

@@ -8,8 +8,8 @@ namespace {
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
-bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPresetFileDialog::Request& request,
-         char* out, size_t outSize) {
+bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPresetFileDialog::Request& request, char* out,
+         size_t outSize) {
   if (!frame) return false;
   krvtk::FileSelector* selector = krvtk::FileSelector::create(frame, style);
   if (!selector) return false;

@@ -2,8 +2,8 @@
 
 #include "CKRVBitmap.h"
 #include "CKRVBitmapWrapper.h"
-#include "CKRVEngineViewRegistry.h"
 #include "CKRVEngineViewOps.h"
+#include "CKRVEngineViewRegistry.h"
 #include "CKRVViewFactory.h"
 #include "KRVBaseControl.h"
 
@@ -11,7 +11,9 @@ namespace Halcyra {
 
 CKRVViewContainerWrapper::CKRVViewContainerWrapper(KRVMasterGraphicalEngine* owner, const KRVRect& rect,
                                                    krvtk::ControlListener* listener, bool isOverlay)
-    : engine(owner), overlay(isOverlay), container(new CKRVViewContainer(toToolkitRect(rect))),
+    : engine(owner),
+      overlay(isOverlay),
+      container(new CKRVViewContainer(toToolkitRect(rect))),
       controlListener(listener) {
   CKRVEngineViewRegistry::addHandle(this);
 }

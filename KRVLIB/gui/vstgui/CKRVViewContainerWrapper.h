@@ -14,8 +14,8 @@ namespace Halcyra {
 class CKRVViewContainerWrapper : public KRVViewContainer {
  public:
   // A new container view of that rectangle (size and mouseable area).
-  CKRVViewContainerWrapper(KRVMasterGraphicalEngine* engine, const KRVRect& rect,
-                           krvtk::ControlListener* listener, bool overlay = false);
+  CKRVViewContainerWrapper(KRVMasterGraphicalEngine* engine, const KRVRect& rect, krvtk::ControlListener* listener,
+                           bool overlay = false);
   ~CKRVViewContainerWrapper() override;
   CKRVViewContainerWrapper(const CKRVViewContainerWrapper&) = delete;
   CKRVViewContainerWrapper& operator=(const CKRVViewContainerWrapper&) = delete;

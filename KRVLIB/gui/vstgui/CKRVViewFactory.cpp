@@ -75,9 +75,9 @@ void buildTextFieldView(KRVBaseControl* control, CKRVViewContainerWrapper& into)
 }
 
 void buildMenuView(KRVBaseControl* control, CKRVViewContainerWrapper& into) {
-  auto* view = new CKRVOptionMenuWrapper(control, into.getEngine(), toToolkitRect(control->getRect()),
-                                         into.getControlListener(), control->getTag(),
-                                         CKRVBitmapWrapper::toolkitBitmapOf(control->getBitmap()));
+  auto* view =
+      new CKRVOptionMenuWrapper(control, into.getEngine(), toToolkitRect(control->getRect()), into.getControlListener(),
+                                control->getTag(), CKRVBitmapWrapper::toolkitBitmapOf(control->getBitmap()));
   bind(control, view);
   applyTooltip(control, view);
   view->setNbItemsPerColumn(CKRVOptionMenu::kEntriesPerColumn);

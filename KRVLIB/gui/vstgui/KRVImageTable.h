@@ -16,17 +16,15 @@
 //
 // Ids are unique within a table; the order of the entries does not matter.
 
-struct KRVImageTableEntry
-{
-    uint32_t imageId;
-    const unsigned char* bytes; // start of the PNG file in read-only data
-    uint32_t byteCount;
+struct KRVImageTableEntry {
+  uint32_t imageId;
+  const unsigned char* bytes;  // start of the PNG file in read-only data
+  uint32_t byteCount;
 };
 
-struct KRVImageTable
-{
-    const KRVImageTableEntry* entries;
-    uint32_t count;
+struct KRVImageTable {
+  const KRVImageTableEntry* entries;
+  uint32_t count;
 };
 
 extern const KRVImageTable gKRVImageTable;

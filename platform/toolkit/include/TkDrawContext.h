@@ -91,7 +91,8 @@ class DrawContext {
   Rect fromDevice(const Rect& r) const;
   void shapePath(int32_t style);
   void setSource(const Color& c);
-  void layoutText(std::string_view utf8, bool antialias, void* layoutOut, double& width, double& ascent, double& height);
+  void layoutText(std::string_view utf8, bool antialias, void* layoutOut, double& width, double& ascent,
+                  double& height);
 
   _cairo* cr;
   double scale;

@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -17,7 +17,9 @@ uint32_t pressedButton(uint32_t buttons) {
   return 0;
 }
 
-Rect roundOut(const Rect& r) { return {std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom)}; }
+Rect roundOut(const Rect& r) {
+  return {std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom)};
+}
 }  // namespace
 
 Frame::Frame(const Rect& r, FrameCallback* cb) : ViewContainer(Rect{0, 0, r.width(), r.height()}), callback(cb) {
@@ -142,7 +144,8 @@ void Frame::drawRect(DrawContext& context, const Rect& update) {
 void Frame::drawTooltip(DrawContext& context) {
   context.setFont(FontDesc::systemFont(), 11);
   const double w = std::max(tooltipRect.width(), context.getStringWidth(tooltipText) + 8);
-  const Rect r{tooltipRect.left, tooltipRect.top, tooltipRect.left + w, tooltipRect.top + std::max(tooltipRect.height(), 17.0)};
+  const Rect r{tooltipRect.left, tooltipRect.top, tooltipRect.left + w,
+               tooltipRect.top + std::max(tooltipRect.height(), 17.0)};
   context.setFillColor({255, 255, 225, 255});
   context.setFrameColor({0, 0, 0, 255});
   context.setLineWidth(1);
@@ -156,7 +159,8 @@ void Frame::showTooltip(const Rect& rect, std::string_view text) {
   tooltipText.assign(text);
   tooltipRect = rect;
   tooltipShown = true;
-  invalidRect({rect.left, rect.top, rect.left + std::max(rect.width(), 400.0), rect.top + std::max(rect.height(), 17.0)});
+  invalidRect(
+      {rect.left, rect.top, rect.left + std::max(rect.width(), 400.0), rect.top + std::max(rect.height(), 17.0)});
 }
 
 void Frame::hideTooltip() {

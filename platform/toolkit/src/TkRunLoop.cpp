@@ -25,13 +25,17 @@ void RunLoop::addTimer(Timer* timer) {
   if (std::find(timers.begin(), timers.end(), timer) == timers.end()) timers.push_back(timer);
 }
 
-void RunLoop::removeTimer(Timer* timer) { timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end()); }
+void RunLoop::removeTimer(Timer* timer) {
+  timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+}
 
 void RunLoop::addFrame(Frame* frame) {
   if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
 }
 
-void RunLoop::removeFrame(Frame* frame) { frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end()); }
+void RunLoop::removeFrame(Frame* frame) {
+  frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end());
+}
 
 void RunLoop::fireDueTimers() {
   const uint64_t now = clock->nowMs();

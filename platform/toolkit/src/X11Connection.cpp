@@ -83,19 +83,28 @@ void X11Connection::setUpKeyboard() {
 namespace {
 uint32_t eventWindow(const xcb_generic_event_t* e) {
   switch (e->response_type & 0x7f) {
-    case XCB_EXPOSE: return reinterpret_cast<const xcb_expose_event_t*>(e)->window;
+    case XCB_EXPOSE:
+      return reinterpret_cast<const xcb_expose_event_t*>(e)->window;
     case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE: return reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
-    case XCB_MOTION_NOTIFY: return reinterpret_cast<const xcb_motion_notify_event_t*>(e)->event;
+    case XCB_BUTTON_RELEASE:
+      return reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
+    case XCB_MOTION_NOTIFY:
+      return reinterpret_cast<const xcb_motion_notify_event_t*>(e)->event;
     case XCB_ENTER_NOTIFY:
-    case XCB_LEAVE_NOTIFY: return reinterpret_cast<const xcb_enter_notify_event_t*>(e)->event;
+    case XCB_LEAVE_NOTIFY:
+      return reinterpret_cast<const xcb_enter_notify_event_t*>(e)->event;
     case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE: return reinterpret_cast<const xcb_key_press_event_t*>(e)->event;
-    case XCB_UNMAP_NOTIFY: return reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
+    case XCB_KEY_RELEASE:
+      return reinterpret_cast<const xcb_key_press_event_t*>(e)->event;
+    case XCB_UNMAP_NOTIFY:
+      return reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
     case XCB_FOCUS_IN:
-    case XCB_FOCUS_OUT: return reinterpret_cast<const xcb_focus_out_event_t*>(e)->event;
-    case XCB_CLIENT_MESSAGE: return reinterpret_cast<const xcb_client_message_event_t*>(e)->window;
-    default: return 0;
+    case XCB_FOCUS_OUT:
+      return reinterpret_cast<const xcb_focus_out_event_t*>(e)->event;
+    case XCB_CLIENT_MESSAGE:
+      return reinterpret_cast<const xcb_client_message_event_t*>(e)->window;
+    default:
+      return 0;
   }
 }
 }  // namespace

@@ -30,37 +30,56 @@ uint32_t buttonsFrom(uint16_t state) {
 
 uint32_t buttonBit(uint8_t detail) {
   switch (detail) {
-    case 1: return Buttons::kLeft;
-    case 2: return Buttons::kMiddle;
-    case 3: return Buttons::kRight;
-    case 8: return Buttons::kButton4;
-    case 9: return Buttons::kButton5;
-    default: return 0;
+    case 1:
+      return Buttons::kLeft;
+    case 2:
+      return Buttons::kMiddle;
+    case 3:
+      return Buttons::kRight;
+    case 8:
+      return Buttons::kButton4;
+    case 9:
+      return Buttons::kButton5;
+    default:
+      return 0;
   }
 }
 
 VirtualKey virtualKey(xkb_keysym_t sym) {
   switch (sym) {
-    case XKB_KEY_BackSpace: return VirtualKey::kBackspace;
+    case XKB_KEY_BackSpace:
+      return VirtualKey::kBackspace;
     case XKB_KEY_Delete:
-    case XKB_KEY_KP_Delete: return VirtualKey::kDelete;
-    case XKB_KEY_Return: return VirtualKey::kReturn;
-    case XKB_KEY_KP_Enter: return VirtualKey::kEnter;
-    case XKB_KEY_Escape: return VirtualKey::kEscape;
-    case XKB_KEY_Tab: return VirtualKey::kTab;
+    case XKB_KEY_KP_Delete:
+      return VirtualKey::kDelete;
+    case XKB_KEY_Return:
+      return VirtualKey::kReturn;
+    case XKB_KEY_KP_Enter:
+      return VirtualKey::kEnter;
+    case XKB_KEY_Escape:
+      return VirtualKey::kEscape;
+    case XKB_KEY_Tab:
+      return VirtualKey::kTab;
     case XKB_KEY_Left:
-    case XKB_KEY_KP_Left: return VirtualKey::kLeft;
+    case XKB_KEY_KP_Left:
+      return VirtualKey::kLeft;
     case XKB_KEY_Right:
-    case XKB_KEY_KP_Right: return VirtualKey::kRight;
+    case XKB_KEY_KP_Right:
+      return VirtualKey::kRight;
     case XKB_KEY_Up:
-    case XKB_KEY_KP_Up: return VirtualKey::kUp;
+    case XKB_KEY_KP_Up:
+      return VirtualKey::kUp;
     case XKB_KEY_Down:
-    case XKB_KEY_KP_Down: return VirtualKey::kDown;
+    case XKB_KEY_KP_Down:
+      return VirtualKey::kDown;
     case XKB_KEY_Home:
-    case XKB_KEY_KP_Home: return VirtualKey::kHome;
+    case XKB_KEY_KP_Home:
+      return VirtualKey::kHome;
     case XKB_KEY_End:
-    case XKB_KEY_KP_End: return VirtualKey::kEnd;
-    default: return VirtualKey::kNone;
+    case XKB_KEY_KP_End:
+      return VirtualKey::kEnd;
+    default:
+      return VirtualKey::kNone;
   }
 }
 }  // namespace
@@ -71,9 +90,9 @@ X11Window* X11Window::create(Frame* frame, uintptr_t parent, uint32_t width, uin
   xcb_connection_t* c = x->connection();
   const uint32_t id = xcb_generate_id(c);
   const uint32_t events = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                          XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
-                          XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
-                          XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
+                          XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+                          XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                          XCB_EVENT_MASK_FOCUS_CHANGE;
   const uint32_t values[] = {x->screen()->black_pixel, events};
   const uint32_t parentWindow = parent ? static_cast<uint32_t>(parent) : x->screen()->root;
   xcb_void_cookie_t cookie = xcb_create_window_checked(
@@ -192,7 +211,9 @@ void X11Window::handle(xcb_generic_event_t* event) {
         frame->platformMouseExited({double(e->event_x), double(e->event_y)}, buttonsFrom(e->state));
       break;
     }
-    case XCB_KEY_PRESS: handleKey(reinterpret_cast<xcb_key_press_event_t*>(event)); break;
+    case XCB_KEY_PRESS:
+      handleKey(reinterpret_cast<xcb_key_press_event_t*>(event));
+      break;
     case XCB_FOCUS_OUT: {
       auto* e = reinterpret_cast<xcb_focus_out_event_t*>(event);
       // Keyboard grabs (window switching) come and go, and focus that only
@@ -206,7 +227,8 @@ void X11Window::handle(xcb_generic_event_t* event) {
       frame->platformCaptureLost();
       frame->platformFocusLost();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -14,14 +14,25 @@ struct QCorrection {
 // Flattens the resonance as the corner approaches Nyquist.
 bool qCorrectionFor(KRVBiquadType type, QCorrection* out) {
   switch (type) {
-    case kBiquadHighPass: *out = {0.5001, 6.0}; return true;
-    case kBiquadLowShelf: *out = {0.5001, 3.5}; return true;
+    case kBiquadHighPass:
+      *out = {0.5001, 6.0};
+      return true;
+    case kBiquadLowShelf:
+      *out = {0.5001, 3.5};
+      return true;
     case kBiquadPeak:
     case kBiquadBandPass:
-    case kBiquadNotch: *out = {0.5001, 2.8}; return true;
-    case kBiquadHighShelf: *out = {0.5001, 4.0}; return true;
-    case kBiquadLowPass: *out = {0.50001, 8.0}; return true;
-    default: return false;
+    case kBiquadNotch:
+      *out = {0.5001, 2.8};
+      return true;
+    case kBiquadHighShelf:
+      *out = {0.5001, 4.0};
+      return true;
+    case kBiquadLowPass:
+      *out = {0.50001, 8.0};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -35,9 +46,9 @@ Raw designSecondOrder(KRVBiquadType type, double w, double A, double alpha, doub
     case kBiquadHighPass:
       return {1 + alpha, -2 * cw, 1 - alpha, (1 + cw) / 2, -(1 + cw), (1 + cw) / 2};
     case kBiquadLowShelf:
-      return {(A + 1) + (A - 1) * cw + beta, -2 * ((A - 1) + (A + 1) * cw), (A + 1) + (A - 1) * cw - beta,
-              A * ((A + 1) - (A - 1) * cw + beta), 2 * A * ((A - 1) - (A + 1) * cw),
-              A * ((A + 1) - (A - 1) * cw - beta)};
+      return {(A + 1) + (A - 1) * cw + beta,    -2 * ((A - 1) + (A + 1) * cw),
+              (A + 1) + (A - 1) * cw - beta,    A * ((A + 1) - (A - 1) * cw + beta),
+              2 * A * ((A - 1) - (A + 1) * cw), A * ((A + 1) - (A - 1) * cw - beta)};
     case kBiquadPeak:
       return {1 + alpha / A, -2 * cw, 1 - alpha / A, 1 + alpha * A, -2 * cw, 1 - alpha * A};
     case kBiquadBandPass:
@@ -45,9 +56,9 @@ Raw designSecondOrder(KRVBiquadType type, double w, double A, double alpha, doub
     case kBiquadNotch:
       return {1 + alpha, -2 * cw, 1 - alpha, 1, -2 * cw, 1};
     case kBiquadHighShelf:
-      return {(A + 1) - (A - 1) * cw + beta, 2 * ((A - 1) - (A + 1) * cw), (A + 1) - (A - 1) * cw - beta,
-              A * ((A + 1) + (A - 1) * cw + beta), -2 * A * ((A - 1) + (A + 1) * cw),
-              A * ((A + 1) + (A - 1) * cw - beta)};
+      return {(A + 1) - (A - 1) * cw + beta,     2 * ((A - 1) - (A + 1) * cw),
+              (A + 1) - (A - 1) * cw - beta,     A * ((A + 1) + (A - 1) * cw + beta),
+              -2 * A * ((A - 1) + (A + 1) * cw), A * ((A + 1) + (A - 1) * cw - beta)};
     case kBiquadLowPass:
       return {1 + alpha, -2 * cw, 1 - alpha, (1 - cw) / 2, 1 - cw, (1 - cw) / 2};
     default:  // all-pass
@@ -108,4 +119,3 @@ void KRVBiquad::clearState() {
   x0 = x1 = x2 = 0.0;
   y0 = y1 = y2 = 0.0;
 }
-

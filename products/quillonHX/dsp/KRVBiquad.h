@@ -54,9 +54,8 @@ class KRVBiquad {
   // The general second-order step would be unstable with the placeholder
   // coefficients of the one-pole, off and unknown types.
   bool isSecondOrder() const {
-    constexpr uint32_t kSecondOrderTypes = (1u << kBiquadHighPass) | (1u << kBiquadLowShelf) |
-                                           (1u << kBiquadPeak) | (1u << kBiquadBandPass) |
-                                           (1u << kBiquadNotch) | (1u << kBiquadHighShelf) |
+    constexpr uint32_t kSecondOrderTypes = (1u << kBiquadHighPass) | (1u << kBiquadLowShelf) | (1u << kBiquadPeak) |
+                                           (1u << kBiquadBandPass) | (1u << kBiquadNotch) | (1u << kBiquadHighShelf) |
                                            (1u << kBiquadLowPass) | (1u << kBiquadAllPass);
     return uint32_t(type) < 32u && ((kSecondOrderTypes >> uint32_t(type)) & 1u) != 0;
   }

@@ -8,9 +8,17 @@
 class KRVBiquadPair {
  public:
   KRVBiquadPair(const KRVBiquad& first, const KRVBiquad& second)
-      : a1{first.a1, second.a1}, a2{first.a2, second.a2}, b0{first.b0, second.b0}, b1{first.b1, second.b1},
-        b2{first.b2, second.b2}, x0{first.x0, second.x0}, x1{first.x1, second.x1}, x2{first.x2, second.x2},
-        y0{first.y0, second.y0}, y1{first.y1, second.y1}, y2{first.y2, second.y2} {}
+      : a1{first.a1, second.a1},
+        a2{first.a2, second.a2},
+        b0{first.b0, second.b0},
+        b1{first.b1, second.b1},
+        b2{first.b2, second.b2},
+        x0{first.x0, second.x0},
+        x1{first.x1, second.x1},
+        x2{first.x2, second.x2},
+        y0{first.y0, second.y0},
+        y1{first.y1, second.y1},
+        y2{first.y2, second.y2} {}
 
   // KRVBiquad::tick for both lanes (the plain flush, which the shortcut equals).
   KRVDouble2 tick(KRVDouble2 x) {

@@ -27,7 +27,8 @@ class GlobalSettings : public PresetTestEnvironment {
     globalSettingValueName(number, name, sizeof name);
     const KRVRegistry registry = KRVRegistry::currentUser();
     ASSERT_EQ(registry.createKey(kKRVGlobalSettingKey), 0);
-    ASSERT_EQ(registry.setValue(kKRVGlobalSettingKey, name, kKRVRegistryBinary, bytes.data(), uint32_t(bytes.size())), 0);
+    ASSERT_EQ(registry.setValue(kKRVGlobalSettingKey, name, kKRVRegistryBinary, bytes.data(), uint32_t(bytes.size())),
+              0);
   }
   static void storeFloat(int32_t number, float value) {
     std::vector<uint8_t> bytes(4);

@@ -55,8 +55,7 @@ TEST_F(ChunksSaveAndRestoreTheInstance, TheAllChunkEndsInTwoMarkerWordsAndRestor
   }
   const int32_t ringBefore = parametersOf(*target).controller.presetState->ringNewest;
   target->restoreChunk(AAX_FourCC("All "), all);
-  EXPECT_EQ(parametersOf(*target).controller.presetState->ringNewest, ringBefore)
-      << "a restore is no undo step";
+  EXPECT_EQ(parametersOf(*target).controller.presetState->ringNewest, ringBefore) << "a restore is no undo step";
 }
 
 TEST_F(ChunksSaveAndRestoreTheInstance, AnAllChunkUnderTwelveBytesIsRefused) {

@@ -79,7 +79,7 @@ TEST_F(ControllerWrapperRoutesValues, AHostSlotWithoutTheStoredBitIsNotRecorded)
 
 TEST_F(ControllerWrapperRoutesValues, EditorPushesOfOtherIndicesGoToTheEngineQueueOrOnlyBackToTheEditor) {
   w->setParameterFromEditor(kKRVParameterCount + 60, 1.0);  // a notification
-  w->setParameterFromEditor(kKRVZoomSettingNumber, 0.2);   // this road echoes the zoom too
+  w->setParameterFromEditor(kKRVZoomSettingNumber, 0.2);    // this road echoes the zoom too
   w->setParameterFromEditor(kQueued, 0.6);
   w->setParameterFromEditor(-3, 1.0);  // only the product controller hears it
   ASSERT_EQ(editor.pushed.size(), 3u);
@@ -142,7 +142,7 @@ TEST_F(ControllerWrapperRoutesValues, TheProductControllerHearsEveryIndexButNotI
 
   w->setParameter(kTagStateTag, 7.0);
   w->setParameter(kKRVZoomSettingNumber, 0.2);  // not echoed, but the product controller hears it
-  w->setParameter(kQueued, 0.25);  // calls back into the wrapper from parameterChanged
+  w->setParameter(kQueued, 0.25);               // calls back into the wrapper from parameterChanged
   w->setParameter(-4, 1.0);
   const std::vector<int32_t> heard = {kTagStateTag, kKRVZoomSettingNumber, kQueued, -4};
   ASSERT_EQ(product->heard.size(), heard.size());

@@ -33,8 +33,8 @@ TEST_F(RenderWritesMeters, CustomTapsMapTheEngineValueIntoPointOneToOnePointOne)
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const Case cases[] = {{0.5, true, 0.6f},  {7.0, true, 1.1f},   {nan, true, 0.1f}, {inf, true, 0.1f},
-                        {-3.0, true, 0.1f}, {0.0, true, 0.1f},   {0.3, false, 1.2345679f}};
+  const Case cases[] = {{0.5, true, 0.6f},  {7.0, true, 1.1f}, {nan, true, 0.1f},       {inf, true, 0.1f},
+                        {-3.0, true, 0.1f}, {0.0, true, 0.1f}, {0.3, false, 1.2345679f}};
   const int32_t meter = gMeterParameterList[1];  // slot 9 of the test edition
   ASSERT_EQ(meter, 9);
   for (const Case& c : cases) {

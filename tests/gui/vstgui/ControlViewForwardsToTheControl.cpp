@@ -43,8 +43,9 @@ TEST(ControlView, OnlyTheAnswerOneCountsAsHandled) {
     KRVMouseResult control;
     krvtk::MouseResult toolkit;
   };
-  for (const Case& c : {Case{1, krvtk::kMouseHandled}, Case{2, krvtk::kMouseNotHandled}, Case{3, krvtk::kMouseNotHandled},
-                        Case{4, krvtk::kMouseNotHandled}, Case{0, krvtk::kMouseNotHandled}}) {
+  for (const Case& c :
+       {Case{1, krvtk::kMouseHandled}, Case{2, krvtk::kMouseNotHandled}, Case{3, krvtk::kMouseNotHandled},
+        Case{4, krvtk::kMouseNotHandled}, Case{0, krvtk::kMouseNotHandled}}) {
     knob->answer = c.control;
     EXPECT_EQ(view->onMouseDown({20, 20}, kKRVButtonLeft), c.toolkit) << c.control;
     EXPECT_EQ(view->onMouseUp({20, 20}, kKRVButtonLeft), c.toolkit) << c.control;

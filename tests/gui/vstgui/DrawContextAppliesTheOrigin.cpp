@@ -15,7 +15,8 @@ const KRVColor kInk{255, 0, 0, 255};
 // An off-screen wrapper with hard edges and red ink, and a pixel read of its image.
 class OffscreenProbe {
  public:
-  OffscreenProbe(double width = 60, double height = 60) : surface(new CKRVOffscreenContextWrapper(frame.get(), width, height)) {
+  OffscreenProbe(double width = 60, double height = 60)
+      : surface(new CKRVOffscreenContextWrapper(frame.get(), width, height)) {
     surface->setDrawMode(0);
     surface->setFillColor(kInk);
     surface->setFrameColor(kInk);
@@ -48,16 +49,41 @@ TEST(OffscreenContext, OriginMovesEveryDrawingOperation) {
     uint32_t x, y;  // a pixel the shape covers at the origin (0, 0)
   };
   const Case cases[] = {
-      {"rect", [](KRVDrawContext* c) { c->drawRect({0, 0, 5, 5}, kKRVDrawFilled); }, 2, 2},
-      {"ellipse", [](KRVDrawContext* c) { c->drawEllipse({0, 0, 8, 8}, kKRVDrawFilled); }, 4, 4},
-      {"line", [](KRVDrawContext* c) { c->setLineWidth(3); c->drawLine(0, 2, 8, 2); }, 4, 2},
+      {"rect",
+       [](KRVDrawContext* c) {
+         c->drawRect({0, 0, 5, 5}, kKRVDrawFilled);
+       },
+       2, 2},
+      {"ellipse",
+       [](KRVDrawContext* c) {
+         c->drawEllipse({0, 0, 8, 8}, kKRVDrawFilled);
+       },
+       4, 4},
+      {"line",
+       [](KRVDrawContext* c) {
+         c->setLineWidth(3);
+         c->drawLine(0, 2, 8, 2);
+       },
+       4, 2},
       {"polygon", [&](KRVDrawContext* c) { c->drawPolygon(triangle, 3, kKRVDrawFilled); }, 1, 1},
-      {"lineTo", [](KRVDrawContext* c) { c->setLineWidth(3); c->moveTo({0, 2}); c->lineTo({8, 2}); }, 4, 2},
-      {"point", [](KRVDrawContext* c) { c->drawPoint({3, 3}, kInk); }, 3, 3},
-      {"bitmap", [](KRVDrawContext* c) {
+      {"lineTo",
+       [](KRVDrawContext* c) {
+         c->setLineWidth(3);
+         c->moveTo({0, 2});
+         c->lineTo({8, 2});
+       },
+       4, 2},
+      {"point",
+       [](KRVDrawContext* c) {
+         c->drawPoint({3, 3}, kInk);
+       },
+       3, 3},
+      {"bitmap",
+       [](KRVDrawContext* c) {
          Halcyra::CKRVBitmapWrapper plate(100);
          c->drawBitmap(&plate, {0, 0, 10, 5}, {0, 0}, 1.0f);
-       }, 2, 2},
+       },
+       2, 2},
   };
   for (const Case& k : cases) {
     OffscreenProbe probe;

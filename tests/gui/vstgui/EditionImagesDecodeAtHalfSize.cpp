@@ -16,10 +16,10 @@ struct Expected {
 };
 
 const std::vector<Expected> kMastering = {
-    {12128, 630, 275}, {12129, 60, 252},  {12151, 100, 42},  {12152, 113, 47},  {12153, 100, 42},
-    {12171, 798, 684}, {12172, 74, 962},  {12173, 71, 962},  {12176, 816, 856}, {12177, 816, 856},
-    {12178, 912, 912}, {12179, 72, 370},  {12180, 38, 190},  {12181, 114, 1026}, {12182, 38, 342},
-    {12185, 44, 144},  {12190, 46, 38},   {12191, 45, 38},   {12200, 630, 275}, {90001, 120, 120},
+    {12128, 630, 275}, {12129, 60, 252}, {12151, 100, 42}, {12152, 113, 47},   {12153, 100, 42},
+    {12171, 798, 684}, {12172, 74, 962}, {12173, 71, 962}, {12176, 816, 856},  {12177, 816, 856},
+    {12178, 912, 912}, {12179, 72, 370}, {12180, 38, 190}, {12181, 114, 1026}, {12182, 38, 342},
+    {12185, 44, 144},  {12190, 46, 38},  {12191, 45, 38},  {12200, 630, 275},  {90001, 120, 120},
 };
 
 const std::vector<Expected> kPlain = {
@@ -28,9 +28,7 @@ const std::vector<Expected> kPlain = {
     {12181, 70, 490},  {12200, 400, 275}, {90001, 120, 120},
 };
 
-const std::vector<Expected>& expected() {
-  return std::strcmp(KRV_EDITION_ID, "quillon") == 0 ? kPlain : kMastering;
-}
+const std::vector<Expected>& expected() { return std::strcmp(KRV_EDITION_ID, "quillon") == 0 ? kPlain : kMastering; }
 
 TEST(EditionImages, EveryIdDecodesAtHalfItsStoredSize) {
   EXPECT_EQ(gKRVImageTable.count, expected().size());

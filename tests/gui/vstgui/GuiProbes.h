@@ -197,7 +197,8 @@ inline bool sameColor(const krvtk::Color& a, const krvtk::Color& b) {
 class EditorProbe {
  public:
   explicit EditorProbe(double width = 200, double height = 100)
-      : frame(width, height), container(new Halcyra::CKRVViewContainerWrapper(&engine, {0, 0, width, height}, &listener)) {
+      : frame(width, height),
+        container(new Halcyra::CKRVViewContainerWrapper(&engine, {0, 0, width, height}, &listener)) {
     engine.log = &log;
     listener.log = &log;
     container->attachTo(frame.get());

@@ -28,10 +28,10 @@ TEST(ViewFactory, BuildsTheViewOfTheControlsKind) {
     KRVViewKind kind;
     Built built;
   };
-  const Case cases[] = {{0, Built::kNone},         {1, Built::kControlView},  {2, Built::kControlView},
-                        {5, Built::kControlView},  {9, Built::kControlView},  {10, Built::kLabel},
-                        {11, Built::kTextField},   {12, Built::kMenu},        {13, Built::kControlView},
-                        {14, Built::kNone},        {1000, Built::kNone}};
+  const Case cases[] = {{0, Built::kNone},        {1, Built::kControlView}, {2, Built::kControlView},
+                        {5, Built::kControlView}, {9, Built::kControlView}, {10, Built::kLabel},
+                        {11, Built::kTextField},  {12, Built::kMenu},       {13, Built::kControlView},
+                        {14, Built::kNone},       {1000, Built::kNone}};
   for (const Case& c : cases) {
     EditorProbe editor;
     KRVBaseControl* control = c.kind == 10 || c.kind == 11 ? new ProbeTextControl({0, 0, 40, 20}, 4, c.kind)

@@ -1,10 +1,6 @@
 // Every image of an edition drawn once per test process, as PNG bytes and pixels.
 #pragma once
 
-#include "ImageRecipe.h"
-#include "PngProbe.h"
-#include "Raster.h"
-
 #include <cairo.h>
 
 #include <map>
@@ -13,33 +9,35 @@
 #include <string>
 #include <vector>
 
+#include "ImageRecipe.h"
+#include "PngProbe.h"
+#include "Raster.h"
+
 struct RenderedImage {
-    krvimg::ImageRecipe recipe;
-    std::vector<unsigned char> png;
-    std::shared_ptr<cairo_surface_t> pixels;  // decoded back from png
+  krvimg::ImageRecipe recipe;
+  std::vector<unsigned char> png;
+  std::shared_ptr<cairo_surface_t> pixels;  // decoded back from png
 };
 
-inline const std::vector<RenderedImage>& renderedEdition(const std::string& edition)
-{
-    static std::map<std::string, std::vector<RenderedImage>> cache;
-    auto found = cache.find(edition);
-    if (found != cache.end()) return found->second;
-    std::vector<RenderedImage> images;
-    if (auto recipes = krvimg::findEdition(edition)) {
-        for (const krvimg::ImageRecipe& recipe : recipes->images) {
-            cairo_surface_t* drawn = krvimg::renderImage(recipe);
-            std::vector<unsigned char> png = krvimg::encodePng(drawn);
-            cairo_surface_destroy(drawn);
-            std::shared_ptr<cairo_surface_t> decoded(decodePng(png.data(), png.size()), cairo_surface_destroy);
-            images.push_back({recipe, std::move(png), decoded});
-        }
+inline const std::vector<RenderedImage>& renderedEdition(const std::string& edition) {
+  static std::map<std::string, std::vector<RenderedImage>> cache;
+  auto found = cache.find(edition);
+  if (found != cache.end()) return found->second;
+  std::vector<RenderedImage> images;
+  if (auto recipes = krvimg::findEdition(edition)) {
+    for (const krvimg::ImageRecipe& recipe : recipes->images) {
+      cairo_surface_t* drawn = krvimg::renderImage(recipe);
+      std::vector<unsigned char> png = krvimg::encodePng(drawn);
+      cairo_surface_destroy(drawn);
+      std::shared_ptr<cairo_surface_t> decoded(decodePng(png.data(), png.size()), cairo_surface_destroy);
+      images.push_back({recipe, std::move(png), decoded});
     }
-    return cache.emplace(edition, std::move(images)).first->second;
+  }
+  return cache.emplace(edition, std::move(images)).first->second;
 }
 
-inline const RenderedImage& renderedImage(const std::string& edition, uint32_t id)
-{
-    for (const RenderedImage& image : renderedEdition(edition))
-        if (image.recipe.id == id) return image;
-    throw std::runtime_error("no image " + std::to_string(id) + " in " + edition);
+inline const RenderedImage& renderedImage(const std::string& edition, uint32_t id) {
+  for (const RenderedImage& image : renderedEdition(edition))
+    if (image.recipe.id == id) return image;
+  throw std::runtime_error("no image " + std::to_string(id) + " in " + edition);
 }

@@ -91,7 +91,10 @@ TEST_F(Registry, NamesCannotLeaveTheRoot) {
 
 TEST_F(Registry, FailedWriteIsReported) {
   std::filesystem::create_directories(base);
-  { std::FILE* f = std::fopen((base / "file").c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((base / "file").c_str(), "w");
+    std::fclose(f);
+  }
   const KRVRegistry blocked((base / "file" / "root").string());
   EXPECT_NE(blocked.createKey(kKey), kKRVRegistryOk);
   const uint8_t one = 1;

@@ -26,9 +26,10 @@ TEST(FileSelectorDialog, ArgumentsKeepOutsideTextInSingleArguments) {
   r.defaultName = "-n odd.krv";
   r.extensions.push_back({"Preset", "krv"});
   const auto args = FileSelector::dialogArguments(r);
-  EXPECT_EQ(args, (std::vector<std::string>{"zenity", "--file-selection", "--save", "--confirm-overwrite",
-                                            "--title=Save \"preset\"; rm -rf ~ $(reboot)",
-                                            "--filename=/home/u/My presets/-n odd.krv", "--file-filter=Preset | *.krv"}));
+  EXPECT_EQ(args,
+            (std::vector<std::string>{"zenity", "--file-selection", "--save", "--confirm-overwrite",
+                                      "--title=Save \"preset\"; rm -rf ~ $(reboot)",
+                                      "--filename=/home/u/My presets/-n odd.krv", "--file-filter=Preset | *.krv"}));
 }
 
 TEST(FileSelectorDialog, RunsTheProgramAndReadsTheChosenPath) {

@@ -46,9 +46,12 @@ TEST(DrawStyles, StrokedFilledAndBothForEveryShape) {
   };
   for (const Shape& shape : shapes) {
     // (style, expected centre, expected edge at the left middle)
-    for (auto [style, centre, edge] : std::vector<std::tuple<int32_t, Color, Color>>{
-             {kDrawStroked, kNone, kFrame}, {kDrawFilled, kFill, kFill}, {kDrawFilledAndStroked, kFill, kFrame},
-             {3, kNone, kNone}, {-1, kNone, kNone}}) {
+    for (auto [style, centre, edge] :
+         std::vector<std::tuple<int32_t, Color, Color>>{{kDrawStroked, kNone, kFrame},
+                                                        {kDrawFilled, kFill, kFill},
+                                                        {kDrawFilledAndStroked, kFill, kFrame},
+                                                        {3, kNone, kNone},
+                                                        {-1, kNone, kNone}}) {
       Surface s;
       shape.draw(*s.context, style);
       EXPECT_EQ(s.at(20, 20), centre) << shape.name << " style " << style;

@@ -4,11 +4,8 @@ using namespace tktest;
 
 TEST(Fonts, FamiliesResolveThroughTheProjectFontsFile) {
   const std::vector<std::pair<const char*, const char*>> cases{
-      {"Arial", "Liberation Sans"},
-      {"Helvetica", "Liberation Sans"},
-      {"Comic Sans MS", "Comic Neue"},
-      {"Liberation Sans", "Liberation Sans"},
-      {"sans-serif", "Liberation Sans"},
+      {"Arial", "Liberation Sans"},           {"Helvetica", "Liberation Sans"},  {"Comic Sans MS", "Comic Neue"},
+      {"Liberation Sans", "Liberation Sans"}, {"sans-serif", "Liberation Sans"},
   };
   for (auto [asked, expected] : cases) EXPECT_EQ(FontDesc::resolveFamily(asked), expected) << asked;
 }
@@ -102,7 +99,7 @@ TEST(Fonts, BuiltInCopyOfTheFontsFileServesWhenTheFileIsMissing) {
   // A fresh process, since the text engine is set up once per process.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   setenv("KRVTK_FONTS_CONF", "/nonexistent/fonts.conf", 1);
-  EXPECT_EXIT(std::exit(FontDesc::resolveFamily("Comic Sans MS") == "Comic Neue" ? 0 : 1),
-              ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(FontDesc::resolveFamily("Comic Sans MS") == "Comic Neue" ? 0 : 1), ::testing::ExitedWithCode(0),
+              "");
   unsetenv("KRVTK_FONTS_CONF");
 }

@@ -41,7 +41,8 @@ class RecordingView : public ColorView {
     Point where;
     uint32_t buttons;
   };
-  RecordingView(const Rect& r, MouseResult downAnswer = kMouseHandled) : ColorView(r, {0, 0, 255, 255}), answer(downAnswer) {}
+  RecordingView(const Rect& r, MouseResult downAnswer = kMouseHandled)
+      : ColorView(r, {0, 0, 255, 255}), answer(downAnswer) {}
   MouseResult onMouseDown(const Point& p, uint32_t b) override { return record("down", p, b, answer); }
   MouseResult onMouseUp(const Point& p, uint32_t b) override { return record("up", p, b, kMouseHandled); }
   MouseResult onMouseMoved(const Point& p, uint32_t b) override { return record("moved", p, b, kMouseHandled); }
@@ -119,7 +120,8 @@ class HeadlessFrameTest : public ::testing::Test {
     frame->platformMouseUp(p, buttons);
   }
   void type(const std::string& ascii) {
-    for (char ch : ascii) frame->platformKeyDown({static_cast<uint32_t>(static_cast<unsigned char>(ch)), VirtualKey::kNone, 0});
+    for (char ch : ascii)
+      frame->platformKeyDown({static_cast<uint32_t>(static_cast<unsigned char>(ch)), VirtualKey::kNone, 0});
   }
   void key(VirtualKey k) { frame->platformKeyDown({0, k, 0}); }
 

@@ -1,9 +1,9 @@
 // One real window under a private Xvfb server: pointer and keys through the X
 // server (xdotool as its own process), then the window's pixels against the
 // headless rendering of the same frame.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

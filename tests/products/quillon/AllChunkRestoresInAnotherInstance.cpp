@@ -76,7 +76,8 @@ TEST_F(PlainAllChunk, IsTheStateChunkAndTwoMarkerWords) {
 }
 
 TEST_F(PlainAllChunk, RestoresTheValuesAndTheSoundInAnotherInstance) {
-  const std::pair<int32_t, double> edits[] = {{0, 0.5}, {2, 5.0 / 6.0}, {3, 0.0}, {4, 0.2}, {5, 0.8}, {6, 0.3}, {7, 1.0}};
+  const std::pair<int32_t, double> edits[] = {{0, 0.5}, {2, 5.0 / 6.0}, {3, 0.0}, {4, 0.2},
+                                              {5, 0.8}, {6, 0.3},       {7, 1.0}};
   auto source = makeInstance();
   for (const auto& [slot, value] : edits) ASSERT_EQ(source->edit(gParameterIds[slot], value), AAX_SUCCESS);
   std::vector<uint8_t> all;

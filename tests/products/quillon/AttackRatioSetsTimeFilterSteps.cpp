@@ -8,8 +8,18 @@ using namespace quillonTest;
 
 TEST(PlainAttackRatio, StepTableWithItsFallback) {
   const std::pair<int32_t, int32_t> cases[] = {
-      {0, 56}, {1, 33}, {2, 20}, {3, 10}, {4, 5}, {5, 3}, {6, 1}, {7, 10}, {9, 10}, {-1, 10},
-      {std::numeric_limits<int32_t>::max(), 10}, {std::numeric_limits<int32_t>::min(), 10},
+      {0, 56},
+      {1, 33},
+      {2, 20},
+      {3, 10},
+      {4, 5},
+      {5, 3},
+      {6, 1},
+      {7, 10},
+      {9, 10},
+      {-1, 10},
+      {std::numeric_limits<int32_t>::max(), 10},
+      {std::numeric_limits<int32_t>::min(), 10},
   };
   for (const auto& [step, runs] : cases) EXPECT_EQ(quillonEffect::attackStepsFor(step), runs) << step;
 }

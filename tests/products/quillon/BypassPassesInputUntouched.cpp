@@ -37,8 +37,7 @@ TEST(PlainBypass, MasterBypassCopiesEveryBitAndSettlesTheMeter) {
   const std::vector<float> left = oddSamples(), right = burstSignal(3000, 2.0);
   for (bool stereo : {true, false}) {
     std::vector<float> bl(left.size()), br(left.size());
-    float* inputs[3] = {const_cast<float*>(left.data()), stereo ? const_cast<float*>(right.data()) : nullptr,
-                        nullptr};
+    float* inputs[3] = {const_cast<float*>(left.data()), stereo ? const_cast<float*>(right.data()) : nullptr, nullptr};
     float* outputs[3] = {bl.data(), br.data(), nullptr};
     engine.bypassFloat(inputs, outputs, int32_t(left.size()));
     EXPECT_TRUE(sameBits(bl, left));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "KRVProductHooks.h"
@@ -19,14 +19,22 @@ struct SlotCase {
 };
 
 const SlotCase kSlots[] = {
-    {0, "Process", 9, 1.0, 0, 0},        {1, " ", 0, 0.5, 0, 0},
-    {2, "Ratio", 9, 0.5, 0, 0},          {3, "AttackRatio", 9, 0.5, 0, 0},
-    {4, "Time", 9, 0.5, 100, 10},        {5, "Compression", 9, 0.5, 100, 10},
-    {6, "Output", 9, 0.15, 300, 30},     {7, "ValveLevel", 9, 0.5, 0, 0},
-    {8, " ", 0, 0.5, 0, 0},              {12, " ", 0, 0.5, 0, 0},
-    {13, "Gain Reduction", 2, 0.0, 0, 0}, {14, " ", 0, 0.5, 0, 0},
-    {28, " ", 0, 0.5, 0, 0},             {29, " ", 0, 0.5, 0, 0},
-    {40, " ", 0, 0.5, 0, 0},             {-1, " ", 0, 0.5, 0, 0},
+    {0, "Process", 9, 1.0, 0, 0},
+    {1, " ", 0, 0.5, 0, 0},
+    {2, "Ratio", 9, 0.5, 0, 0},
+    {3, "AttackRatio", 9, 0.5, 0, 0},
+    {4, "Time", 9, 0.5, 100, 10},
+    {5, "Compression", 9, 0.5, 100, 10},
+    {6, "Output", 9, 0.15, 300, 30},
+    {7, "ValveLevel", 9, 0.5, 0, 0},
+    {8, " ", 0, 0.5, 0, 0},
+    {12, " ", 0, 0.5, 0, 0},
+    {13, "Gain Reduction", 2, 0.0, 0, 0},
+    {14, " ", 0, 0.5, 0, 0},
+    {28, " ", 0, 0.5, 0, 0},
+    {29, " ", 0, 0.5, 0, 0},
+    {40, " ", 0, 0.5, 0, 0},
+    {-1, " ", 0, 0.5, 0, 0},
 };
 
 std::string display(int32_t index, double value, const char* before = "unchanged") {
@@ -59,11 +67,9 @@ TEST(PlainParameterTable, SwitchTextsFollowTheRoundedStep) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 0.0, "Off"},    {0, 0.24, "Off"},   {0, 0.25, "Clear"}, {0, 0.74, "Clear"},
-      {0, 0.75, "Valve"}, {0, 1.0, "Valve"},  {0, 1.5, "Off"},    {2, 0.0, "1.2:1"},
-      {2, 0.5, "3:1"},    {2, 1.0, "10:1"},   {2, 0.9, "6:1"},    {3, 0.0, "x0.25"},
-      {3, 0.5, "x1"},     {3, 1.0, "x4"},     {7, 0.0, "-3"},     {7, 0.5, "0"},
-      {7, 1.0, "+3"},     {7, 0.75, "+2"},
+      {0, 0.0, "Off"}, {0, 0.24, "Off"},  {0, 0.25, "Clear"}, {0, 0.74, "Clear"}, {0, 0.75, "Valve"}, {0, 1.0, "Valve"},
+      {0, 1.5, "Off"}, {2, 0.0, "1.2:1"}, {2, 0.5, "3:1"},    {2, 1.0, "10:1"},   {2, 0.9, "6:1"},    {3, 0.0, "x0.25"},
+      {3, 0.5, "x1"},  {3, 1.0, "x4"},    {7, 0.0, "-3"},     {7, 0.5, "0"},      {7, 1.0, "+3"},     {7, 0.75, "+2"},
   };
   for (const Case& c : cases) EXPECT_EQ(display(c.index, c.value), c.text) << c.index << " at " << c.value;
 }
@@ -82,13 +88,11 @@ TEST(PlainParameterTable, NumberTextsUseTheirStepSize) {
     double number;
   };
   const Case cases[] = {
-      {4, 0.0, 0.0},  {4, 0.5, 5.0},  {4, 0.52, 5.0}, {4, 0.53, 5.5}, {4, 1.0, 10.0},
-      {5, 0.5, 5.0},  {5, 0.51, 5.0}, {5, 0.52, 5.25}, {5, 1.0, 10.0}, {6, 0.15, 4.5},
-      {6, 0.0, 0.0},  {6, 1.0, 30.0},
+      {4, 0.0, 0.0},  {4, 0.5, 5.0},   {4, 0.52, 5.0}, {4, 0.53, 5.5}, {4, 1.0, 10.0}, {5, 0.5, 5.0},
+      {5, 0.51, 5.0}, {5, 0.52, 5.25}, {5, 1.0, 10.0}, {6, 0.15, 4.5}, {6, 0.0, 0.0},  {6, 1.0, 30.0},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(std::strtod(display(c.index, c.value).c_str(), nullptr), c.number)
-        << c.index << " at " << c.value;
+    EXPECT_DOUBLE_EQ(std::strtod(display(c.index, c.value).c_str(), nullptr), c.number) << c.index << " at " << c.value;
   EXPECT_EQ(display(5, 0.52), "5.25");
 }
 

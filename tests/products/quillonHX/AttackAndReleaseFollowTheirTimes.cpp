@@ -81,8 +81,8 @@ TEST_P(EnvelopeTiming, MatchesTheTimeMapping) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, EnvelopeTiming,
                          ::testing::Values(TimingCase{true, 0.25}, TimingCase{true, 0.5}, TimingCase{true, 1.0},
-                                           TimingCase{false, 0.0}, TimingCase{false, 0.25},
-                                           TimingCase{false, 0.5}, TimingCase{false, 0.75}));
+                                           TimingCase{false, 0.0}, TimingCase{false, 0.25}, TimingCase{false, 0.5},
+                                           TimingCase{false, 0.75}));
 
 TEST(EnvelopeTiming, AutomaticTimingSpeedsUpRisingLevels) {
   // After a rise the fast envelope runs ahead of the slow one, so r > 0.2 and the

@@ -62,28 +62,27 @@ double correctedQ(double f, double fs, double k, double e, double q) { return (1
 
 INSTANTIATE_TEST_SUITE_P(
     Prototypes, BiquadResponse,
-    ::testing::Values(
-        ResponseCase{"low-pass DC", kBiquadLowPass, 48000, 1000, 0.7071, 0, 0.0, 1.0},
-        ResponseCase{"low-pass far stop band", kBiquadLowPass, 48000, 100, 0.7071, 0, 10000, 0.0},
-        ResponseCase{"low-pass at corner", kBiquadLowPass, 48000, 12000, 1.0, 0, 12000,
-                     correctedQ(12000, 48000, 0.50001, 8, 1.0)},
-        ResponseCase{"high-pass Nyquist", kBiquadHighPass, 48000, 1000, 0.7071, 0, 24000, 1.0},
-        ResponseCase{"high-pass DC", kBiquadHighPass, 48000, 1000, 0.7071, 0, 0.0, 0.0},
-        ResponseCase{"high-pass at corner", kBiquadHighPass, 48000, 20000, 0.7, 0, 20000,
-                     correctedQ(20000, 48000, 0.5001, 6, 0.7)},
-        ResponseCase{"low shelf boost DC", kBiquadLowShelf, 44100, 300, 0.7, 6, 0.0, dbToGain(6)},
-        ResponseCase{"low shelf cut DC", kBiquadLowShelf, 44100, 300, 0.7, -9, 0.0, dbToGain(-9)},
-        ResponseCase{"low shelf Nyquist", kBiquadLowShelf, 44100, 300, 0.7, 6, 22050, 1.0},
-        ResponseCase{"high shelf Nyquist", kBiquadHighShelf, 44100, 3000, 0.7, 6, 22050, dbToGain(6)},
-        ResponseCase{"high shelf DC", kBiquadHighShelf, 44100, 3000, 0.7, 6, 0.0, 1.0},
-        ResponseCase{"peak at centre", kBiquadPeak, 48000, 2000, 2.0, 8, 2000, dbToGain(8)},
-        ResponseCase{"peak cut at centre", kBiquadPeak, 48000, 2000, 2.0, -8, 2000, dbToGain(-8)},
-        ResponseCase{"peak far away", kBiquadPeak, 48000, 2000, 2.0, 8, 0.0, 1.0},
-        ResponseCase{"band-pass at centre", kBiquadBandPass, 48000, 2000, 2.0, 0, 2000, 1.0},
-        ResponseCase{"notch at centre", kBiquadNotch, 48000, 2000, 2.0, 0, 2000, 0.0},
-        ResponseCase{"all-pass", kBiquadAllPass, 48000, 2000, 0.7, 0, 5000, 1.0},
-        // The design corner is capped at 0.499 fs, so the low-pass stays a low-pass.
-        ResponseCase{"capped low-pass DC", kBiquadLowPass, 48000, 30000, 0.5, 0, 0.0, 1.0}));
+    ::testing::Values(ResponseCase{"low-pass DC", kBiquadLowPass, 48000, 1000, 0.7071, 0, 0.0, 1.0},
+                      ResponseCase{"low-pass far stop band", kBiquadLowPass, 48000, 100, 0.7071, 0, 10000, 0.0},
+                      ResponseCase{"low-pass at corner", kBiquadLowPass, 48000, 12000, 1.0, 0, 12000,
+                                   correctedQ(12000, 48000, 0.50001, 8, 1.0)},
+                      ResponseCase{"high-pass Nyquist", kBiquadHighPass, 48000, 1000, 0.7071, 0, 24000, 1.0},
+                      ResponseCase{"high-pass DC", kBiquadHighPass, 48000, 1000, 0.7071, 0, 0.0, 0.0},
+                      ResponseCase{"high-pass at corner", kBiquadHighPass, 48000, 20000, 0.7, 0, 20000,
+                                   correctedQ(20000, 48000, 0.5001, 6, 0.7)},
+                      ResponseCase{"low shelf boost DC", kBiquadLowShelf, 44100, 300, 0.7, 6, 0.0, dbToGain(6)},
+                      ResponseCase{"low shelf cut DC", kBiquadLowShelf, 44100, 300, 0.7, -9, 0.0, dbToGain(-9)},
+                      ResponseCase{"low shelf Nyquist", kBiquadLowShelf, 44100, 300, 0.7, 6, 22050, 1.0},
+                      ResponseCase{"high shelf Nyquist", kBiquadHighShelf, 44100, 3000, 0.7, 6, 22050, dbToGain(6)},
+                      ResponseCase{"high shelf DC", kBiquadHighShelf, 44100, 3000, 0.7, 6, 0.0, 1.0},
+                      ResponseCase{"peak at centre", kBiquadPeak, 48000, 2000, 2.0, 8, 2000, dbToGain(8)},
+                      ResponseCase{"peak cut at centre", kBiquadPeak, 48000, 2000, 2.0, -8, 2000, dbToGain(-8)},
+                      ResponseCase{"peak far away", kBiquadPeak, 48000, 2000, 2.0, 8, 0.0, 1.0},
+                      ResponseCase{"band-pass at centre", kBiquadBandPass, 48000, 2000, 2.0, 0, 2000, 1.0},
+                      ResponseCase{"notch at centre", kBiquadNotch, 48000, 2000, 2.0, 0, 2000, 0.0},
+                      ResponseCase{"all-pass", kBiquadAllPass, 48000, 2000, 0.7, 0, 5000, 1.0},
+                      // The design corner is capped at 0.499 fs, so the low-pass stays a low-pass.
+                      ResponseCase{"capped low-pass DC", kBiquadLowPass, 48000, 30000, 0.5, 0, 0.0, 1.0}));
 
 TEST(BiquadDesign, CornerAboveLimitIsStoredLowered) {
   KRVBiquad filter(48000, kBiquadLowPass, 30000, 0.5, 0);

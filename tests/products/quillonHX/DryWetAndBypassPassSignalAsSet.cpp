@@ -34,7 +34,9 @@ TEST(DryWet, DryAloneScalesTheModesComponentByTheDryLevel) {
 
 TEST(DryWet, WetLevelAndMakeUpScaleTheCompressedSignal) {
   // Below the detector floor the wet path is the input times the floor gain.
-  const Stereo in = makeStereo(8000, [](size_t i) { return std::pair{1e-4 * std::sin(i * 0.02), 1e-4 * std::cos(i * 0.02)}; });
+  const Stereo in = makeStereo(8000, [](size_t i) {
+    return std::pair{1e-4 * std::sin(i * 0.02), 1e-4 * std::cos(i * 0.02)};
+  });
   struct Case {
     double makeup, wet;
     double expectedScale;

@@ -18,7 +18,9 @@ Stereo runWith(const Settings& settings, const Stereo& in) {
   return run(*engine, in);
 }
 
-bool sameOutput(const Stereo& a, const Stereo& b) { return bitIdentical(a.left, b.left) && bitIdentical(a.right, b.right); }
+bool sameOutput(const Stereo& a, const Stereo& b) {
+  return bitIdentical(a.left, b.left) && bitIdentical(a.right, b.right);
+}
 
 TEST(BadInput, NonFiniteSamplesCountAsSilence) {
   const Stereo clean = program(30000, 12);
@@ -48,9 +50,8 @@ TEST(BadInput, SampleRatesAreLimitedAndNonFiniteOnesIgnored) {
     bool accepted;
     double behavesAs;
   };
-  const Case cases[] = {{8000, false, 22050}, {250000, false, 192000}, {96000, true, 96000},
-                        {22050, true, 22050}, {kNaN, false, 48000},    {kInf, false, 48000},
-                        {-kInf, false, 48000}};
+  const Case cases[] = {{8000, false, 22050}, {250000, false, 192000}, {96000, true, 96000}, {22050, true, 22050},
+                        {kNaN, false, 48000}, {kInf, false, 48000},    {-kInf, false, 48000}};
   for (const Case& c : cases) {
     auto engine = makeEngine({});
     EXPECT_EQ(engine->setSampleRate(c.rate), c.accepted) << c.rate;
@@ -94,7 +95,7 @@ TEST(BadInput, HugeValuesSaturateIntoTheirTables) {
     double huge;
     double sameAs;  // the in-range value it must behave like (NaN: as if never sent)
   };
-  const Case cases[] = {{7, 1e10, 1.0},  {7, -1e10, 0.0}, {1, 1e10, kNaN},  {1, -1e10, kNaN}, {2, 1e12, kNaN},
+  const Case cases[] = {{7, 1e10, 1.0},   {7, -1e10, 0.0}, {1, 1e10, kNaN},  {1, -1e10, kNaN},        {2, 1e12, kNaN},
                         {3, -1e12, kNaN}, {10, 1e10, 1.0}, {12, -1e10, 1.0}, {0, 1e10, value::kClear}};
   for (const Case& c : cases) {
     const Settings expected = std::isnan(c.sameAs) ? base : with(base, {{c.slot, c.sameAs}});

@@ -25,8 +25,8 @@ class SteadyGain : public ::testing::TestWithParam<KnownLevel> {};
 
 TEST_P(SteadyGain, EqualsCurveAtEnvelopeAndMeterShowsReduction) {
   const KnownLevel& c = GetParam();
-  auto engine = makeEngine(with(plainWet(), {{2, 1.0}, {5, 0.5}, {6, 0.0}, {7, value::ratio(c.ratioStep)},
-                                             {8, c.compression}}));
+  auto engine =
+      makeEngine(with(plainWet(), {{2, 1.0}, {5, 0.5}, {6, 0.0}, {7, value::ratio(c.ratioStep)}, {8, c.compression}}));
   const double amplitude = c.level / (c.drive * std::sqrt(0.7071) * sidechainGainAt(12, 4000));
   const Stereo in = quadrature(3 * 48000, amplitude, 4000);
   const Stereo out = run(*engine, in);

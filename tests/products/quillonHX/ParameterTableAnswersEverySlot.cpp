@@ -42,32 +42,32 @@ TEST_P(DisplayText, MatchesTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, DisplayText,
-    ::testing::Values(
-        DisplayCase{0, 0.0, "Off"}, DisplayCase{0, 0.74, "Clear"}, DisplayCase{0, 0.75, "Valve"},
-        DisplayCase{0, 1.3, "Off"}, DisplayCase{1, 0.0, "M"}, DisplayCase{1, 0.125, "L"}, DisplayCase{1, 0.5, "OO"},
-        DisplayCase{1, 0.75, "R"}, DisplayCase{1, 1.0, "S"}, DisplayCase{1, 1.2, "undefined"},
-        DisplayCase{1, -0.5, "undefined"}, DisplayCase{2, 0.0, "1500"}, DisplayCase{2, 0.5, "250"},
-        DisplayCase{2, 0.99, "30"}, DisplayCase{3, 0.0, "High"}, DisplayCase{3, 0.3, "HiMid"},
-        DisplayCase{3, 1.0, "Low"}, DisplayCase{4, 0.49, "Off"}, DisplayCase{4, 0.5, "Auto"},
-        DisplayCase{5, 0.0, "Fast"}, DisplayCase{5, 1.0, "Slow"}, DisplayCase{5, 0.5, "3.00"},
-        DisplayCase{6, 0.1, "0.50"}, DisplayCase{6, 0.9, "5.50"}, DisplayCase{7, 0.0, "1.1:1"},
-        DisplayCase{7, 0.375, "1.5:1"}, DisplayCase{7, 1.0, "10:1"}, DisplayCase{8, 0.0, "0.00"},
-        DisplayCase{8, 0.5, "5.00"}, DisplayCase{8, 1.0, "10.00"}, DisplayCase{9, 0.15, "4.50"},
-        DisplayCase{9, 1.0, "30.00"}, DisplayCase{10, 0.49, "Off"}, DisplayCase{10, 0.5, "On"},
-        DisplayCase{11, 0.0, "-24.00"}, DisplayCase{11, 0.8, "0.00"}, DisplayCase{11, 1.0, "6.00"},
-        DisplayCase{12, 1.0, "On"}, DisplayCase{13, 0.5, "-9.00"},
-        DisplayCase{17, 0.00009, "-oo"}, DisplayCase{17, 0.5, "-6.02"}, DisplayCase{17, 1.0, "0.00"},
-        DisplayCase{17, 0.0, "-oo"},
-        // Unnamed slots and indices outside the table write an empty text.
-        DisplayCase{14, 0.5, ""}, DisplayCase{18, 0.5, ""}, DisplayCase{55, 0.5, ""}, DisplayCase{-1, 0.5, ""},
-        DisplayCase{99, 0.5, ""},
-        // A step outside a label table clears the text instead of leaving stale contents.
-        DisplayCase{2, 1.2, ""}, DisplayCase{3, 1.2, ""}, DisplayCase{7, 1.2, ""}, DisplayCase{2, -1.0, ""},
-        // Values the number formatter refuses still replace the buffer.
-        DisplayCase{8, 1e12, ""}, DisplayCase{2, std::nan(""), ""}));
+    ::testing::Values(DisplayCase{0, 0.0, "Off"}, DisplayCase{0, 0.74, "Clear"}, DisplayCase{0, 0.75, "Valve"},
+                      DisplayCase{0, 1.3, "Off"}, DisplayCase{1, 0.0, "M"}, DisplayCase{1, 0.125, "L"},
+                      DisplayCase{1, 0.5, "OO"}, DisplayCase{1, 0.75, "R"}, DisplayCase{1, 1.0, "S"},
+                      DisplayCase{1, 1.2, "undefined"}, DisplayCase{1, -0.5, "undefined"}, DisplayCase{2, 0.0, "1500"},
+                      DisplayCase{2, 0.5, "250"}, DisplayCase{2, 0.99, "30"}, DisplayCase{3, 0.0, "High"},
+                      DisplayCase{3, 0.3, "HiMid"}, DisplayCase{3, 1.0, "Low"}, DisplayCase{4, 0.49, "Off"},
+                      DisplayCase{4, 0.5, "Auto"}, DisplayCase{5, 0.0, "Fast"}, DisplayCase{5, 1.0, "Slow"},
+                      DisplayCase{5, 0.5, "3.00"}, DisplayCase{6, 0.1, "0.50"}, DisplayCase{6, 0.9, "5.50"},
+                      DisplayCase{7, 0.0, "1.1:1"}, DisplayCase{7, 0.375, "1.5:1"}, DisplayCase{7, 1.0, "10:1"},
+                      DisplayCase{8, 0.0, "0.00"}, DisplayCase{8, 0.5, "5.00"}, DisplayCase{8, 1.0, "10.00"},
+                      DisplayCase{9, 0.15, "4.50"}, DisplayCase{9, 1.0, "30.00"}, DisplayCase{10, 0.49, "Off"},
+                      DisplayCase{10, 0.5, "On"}, DisplayCase{11, 0.0, "-24.00"}, DisplayCase{11, 0.8, "0.00"},
+                      DisplayCase{11, 1.0, "6.00"}, DisplayCase{12, 1.0, "On"}, DisplayCase{13, 0.5, "-9.00"},
+                      DisplayCase{17, 0.00009, "-oo"}, DisplayCase{17, 0.5, "-6.02"}, DisplayCase{17, 1.0, "0.00"},
+                      DisplayCase{17, 0.0, "-oo"},
+                      // Unnamed slots and indices outside the table write an empty text.
+                      DisplayCase{14, 0.5, ""}, DisplayCase{18, 0.5, ""}, DisplayCase{55, 0.5, ""},
+                      DisplayCase{-1, 0.5, ""}, DisplayCase{99, 0.5, ""},
+                      // A step outside a label table clears the text instead of leaving stale contents.
+                      DisplayCase{2, 1.2, ""}, DisplayCase{3, 1.2, ""}, DisplayCase{7, 1.2, ""},
+                      DisplayCase{2, -1.0, ""},
+                      // Values the number formatter refuses still replace the buffer.
+                      DisplayCase{8, 1e12, ""}, DisplayCase{2, std::nan(""), ""}));
 
 TEST(ParameterTable, NamesFitAndUnnamedSlotsAreEmpty) {
-  const char* named[] = {"Process", "Mode",        "SC-HPF",  "Valve",     "AutoTimes", "Attack", "Release",
+  const char* named[] = {"Process", "Mode",        "SC-HPF",  "Valve",     "AutoTimes", "Attack",    "Release",
                          "Ratio",   "Compression", "Make-up", "DryStatus", "Dry",       "WetStatus", "Wet"};
   for (int32_t i = 0; i < 14; ++i) EXPECT_EQ(name(i), named[i]);
   EXPECT_EQ(name(17), "Gain Reduction Meter");
@@ -81,10 +81,10 @@ TEST(ParameterTable, KindsDefaultsAndStepsPerSlot) {
     double defaultValue;
     int32_t steps, coarse;
   };
-  const Case cases[] = {{0, 9, 1.0, 0, 0},    {1, 9, 0.5, 0, 0},     {4, 9, 1.0, 1, 1},      {8, 9, 0.5, 100, 10},
-                        {9, 9, 0.15, 300, 30}, {10, 9, 0.0, 1, 1},    {11, 9, 0.0, 300, 30},  {12, 9, 1.0, 1, 1},
-                        {13, 9, 0.8, 300, 30}, {14, 0, 0.5, 0, 0},    {16, 0, 0.5, 0, 0},     {17, 2, 0.0, 0, 0},
-                        {18, 0, 0.5, 0, 0},   {55, 0, 0.5, 0, 0},    {99, 0, 0.5, 0, 0},     {-7, 0, 0.5, 0, 0}};
+  const Case cases[] = {{0, 9, 1.0, 0, 0},     {1, 9, 0.5, 0, 0},  {4, 9, 1.0, 1, 1},     {8, 9, 0.5, 100, 10},
+                        {9, 9, 0.15, 300, 30}, {10, 9, 0.0, 1, 1}, {11, 9, 0.0, 300, 30}, {12, 9, 1.0, 1, 1},
+                        {13, 9, 0.8, 300, 30}, {14, 0, 0.5, 0, 0}, {16, 0, 0.5, 0, 0},    {17, 2, 0.0, 0, 0},
+                        {18, 0, 0.5, 0, 0},    {55, 0, 0.5, 0, 0}, {99, 0, 0.5, 0, 0},    {-7, 0, 0.5, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(getParameterKind(c.slot), c.kind) << c.slot;
     EXPECT_EQ(getParameterDefault(c.slot), c.defaultValue) << c.slot;

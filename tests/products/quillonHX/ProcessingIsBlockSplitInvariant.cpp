@@ -22,8 +22,10 @@ std::vector<SplitCase> splitCases() {
   cases.push_back({"Clear auto M ratio 0", with(base, {{1, value::kModeM}, {4, 1.0}, {7, 0.0}})});
   cases.push_back({"Clear manual OO ratio 8", with(base, {{1, value::kModeOO}, {4, 0.0}, {7, 1.0}})});
   cases.push_back({"Valve auto S ratio 5", with(base, {{0, value::kValve}, {1, value::kModeS}, {4, 1.0}, {7, 0.625}})});
-  cases.push_back({"Valve manual L ratio 7", with(base, {{0, value::kValve}, {1, value::kModeL}, {4, 0.0}, {7, 0.875}})});
-  cases.push_back({"Valve auto R ratio 3 low", with(base, {{0, value::kValve}, {1, value::kModeR}, {3, 1.0}, {7, 0.375}})});
+  cases.push_back(
+      {"Valve manual L ratio 7", with(base, {{0, value::kValve}, {1, value::kModeL}, {4, 0.0}, {7, 0.875}})});
+  cases.push_back(
+      {"Valve auto R ratio 3 low", with(base, {{0, value::kValve}, {1, value::kModeR}, {3, 1.0}, {7, 0.375}})});
   return cases;
 }
 

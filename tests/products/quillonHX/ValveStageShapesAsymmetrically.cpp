@@ -28,8 +28,8 @@ class ValveStage : public ::testing::TestWithParam<ValveCase> {};
 
 TEST_P(ValveStage, DcOutputFollowsTheValveCurve) {
   const ValveCase& c = GetParam();
-  auto engine = makeEngine(with(plainWet(), {{0, value::kValve}, {2, 0.0}, {3, c.valveValue}, {6, 0.0},
-                                             {7, 1.0}, {8, kCompressionForDrive4}}));
+  auto engine = makeEngine(with(
+      plainWet(), {{0, value::kValve}, {2, 0.0}, {3, c.valveValue}, {6, 0.0}, {7, 1.0}, {8, kCompressionForDrive4}}));
   const Stereo in = makeStereo(48000, [&](size_t) { return std::pair{c.input, c.input}; });
   const Stereo out = run(*engine, in);
   const double K = 2.8, J = 1 / K;  // ratio step 8
@@ -39,16 +39,19 @@ TEST_P(ValveStage, DcOutputFollowsTheValveCurve) {
   EXPECT_NEAR(out.right.back(), expected, 1e-6 * std::fabs(expected)) << c.input;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ValveStage,
-    ::testing::Values(ValveCase{1.0, 0.25, 4, 1e-4}, ValveCase{1.0, 0.25, 4, 0.5}, ValveCase{1.0, 0.25, 4, 3},
-                      ValveCase{1.0, 0.25, 4, -0.5}, ValveCase{1.0, 0.25, 4, -3}, ValveCase{0.0, 4, 0.25, 0.5},
-                      ValveCase{0.0, 4, 0.25, -0.5}, ValveCase{0.5, 1, 1, 2}, ValveCase{0.25, 2, 0.5, -2},
-                      // A step outside the table keeps the default pair (1, 1).
-                      ValveCase{1.2, 1, 1, 2}));
+INSTANTIATE_TEST_SUITE_P(Steps, ValveStage,
+                         ::testing::Values(ValveCase{1.0, 0.25, 4, 1e-4}, ValveCase{1.0, 0.25, 4, 0.5},
+                                           ValveCase{1.0, 0.25, 4, 3}, ValveCase{1.0, 0.25, 4, -0.5},
+                                           ValveCase{1.0, 0.25, 4, -3}, ValveCase{0.0, 4, 0.25, 0.5},
+                                           ValveCase{0.0, 4, 0.25, -0.5}, ValveCase{0.5, 1, 1, 2},
+                                           ValveCase{0.25, 2, 0.5, -2},
+                                           // A step outside the table keeps the default pair (1, 1).
+                                           ValveCase{1.2, 1, 1, 2}));
 
 TEST(ValveStage, SmallSignalsPassAsInClear) {
-  const Stereo in = makeStereo(20000, [](size_t i) { return std::pair{1e-4 * std::sin(i * 0.01), 1e-4 * std::cos(i * 0.01)}; });
+  const Stereo in = makeStereo(20000, [](size_t i) {
+    return std::pair{1e-4 * std::sin(i * 0.01), 1e-4 * std::cos(i * 0.01)};
+  });
   auto clear = makeEngine(with(plainWet(), {{8, 1.0}}));
   auto valve = makeEngine(with(plainWet(), {{0, value::kValve}, {8, 1.0}}));
   const Stereo a = run(*clear, in), b = run(*valve, in);

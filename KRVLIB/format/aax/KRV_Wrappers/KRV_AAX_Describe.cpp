@@ -13,25 +13,27 @@
 #define KRV_AAX_HAS_GUI 1
 #endif
 
-#define KRV_DESCRIBE_CHECK(call, condition) \
-  do {                                      \
+#define KRV_DESCRIBE_CHECK(call, condition)                                               \
+  do {                                                                                    \
     if ((call) != AAX_SUCCESS) AAX_ReportAssert("KRV_AAX_Describe", __LINE__, condition); \
   } while (0)
 
 // Within each run the letters go A to P, then R, S, T, U, W, Q, X, Y, Z, V.
 const AAX_CTypeID kKRVMeterIds[67] = {
-    AAX_FourCC("mtrI"), AAX_FourCC("mtrO"), AAX_FourCC("mtGR"), AAX_FourCC("mtcA"), AAX_FourCC("mtcB"), AAX_FourCC("mtcC"),
-    AAX_FourCC("mtcD"), AAX_FourCC("mtcE"), AAX_FourCC("mtcF"), AAX_FourCC("mtcG"), AAX_FourCC("mtcH"), AAX_FourCC("mtcI"),
-    AAX_FourCC("mtcJ"), AAX_FourCC("mtcK"), AAX_FourCC("mtcL"), AAX_FourCC("mtcM"), AAX_FourCC("mtcN"), AAX_FourCC("mtcO"),
-    AAX_FourCC("mtcP"), AAX_FourCC("mtcR"), AAX_FourCC("mtcS"), AAX_FourCC("mtcT"), AAX_FourCC("mtcU"), AAX_FourCC("mtcW"),
-    AAX_FourCC("mtcQ"), AAX_FourCC("mtcX"), AAX_FourCC("mtcY"), AAX_FourCC("mtcZ"), AAX_FourCC("mtcV"), AAX_FourCC("mrcA"),
-    AAX_FourCC("mrcB"), AAX_FourCC("mrcC"), AAX_FourCC("mrcD"), AAX_FourCC("mrcE"), AAX_FourCC("mrcF"), AAX_FourCC("mttA"),
-    AAX_FourCC("mttB"), AAX_FourCC("mttC"), AAX_FourCC("mttD"), AAX_FourCC("mttE"), AAX_FourCC("mttF"), AAX_FourCC("mttG"),
-    AAX_FourCC("mttH"), AAX_FourCC("mttI"), AAX_FourCC("mttJ"), AAX_FourCC("mttK"), AAX_FourCC("mttL"), AAX_FourCC("mttM"),
-    AAX_FourCC("mttN"), AAX_FourCC("mttO"), AAX_FourCC("mttP"), AAX_FourCC("mttR"), AAX_FourCC("mttS"), AAX_FourCC("mttT"),
-    AAX_FourCC("mttU"), AAX_FourCC("mttW"), AAX_FourCC("mttQ"), AAX_FourCC("mttX"), AAX_FourCC("mttY"), AAX_FourCC("mttZ"),
-    AAX_FourCC("mttV"), AAX_FourCC("mrtA"), AAX_FourCC("mrtB"), AAX_FourCC("mrtC"), AAX_FourCC("mrtD"), AAX_FourCC("mrtE"),
-    AAX_FourCC("mrtF"),
+    AAX_FourCC("mtrI"), AAX_FourCC("mtrO"), AAX_FourCC("mtGR"), AAX_FourCC("mtcA"), AAX_FourCC("mtcB"),
+    AAX_FourCC("mtcC"), AAX_FourCC("mtcD"), AAX_FourCC("mtcE"), AAX_FourCC("mtcF"), AAX_FourCC("mtcG"),
+    AAX_FourCC("mtcH"), AAX_FourCC("mtcI"), AAX_FourCC("mtcJ"), AAX_FourCC("mtcK"), AAX_FourCC("mtcL"),
+    AAX_FourCC("mtcM"), AAX_FourCC("mtcN"), AAX_FourCC("mtcO"), AAX_FourCC("mtcP"), AAX_FourCC("mtcR"),
+    AAX_FourCC("mtcS"), AAX_FourCC("mtcT"), AAX_FourCC("mtcU"), AAX_FourCC("mtcW"), AAX_FourCC("mtcQ"),
+    AAX_FourCC("mtcX"), AAX_FourCC("mtcY"), AAX_FourCC("mtcZ"), AAX_FourCC("mtcV"), AAX_FourCC("mrcA"),
+    AAX_FourCC("mrcB"), AAX_FourCC("mrcC"), AAX_FourCC("mrcD"), AAX_FourCC("mrcE"), AAX_FourCC("mrcF"),
+    AAX_FourCC("mttA"), AAX_FourCC("mttB"), AAX_FourCC("mttC"), AAX_FourCC("mttD"), AAX_FourCC("mttE"),
+    AAX_FourCC("mttF"), AAX_FourCC("mttG"), AAX_FourCC("mttH"), AAX_FourCC("mttI"), AAX_FourCC("mttJ"),
+    AAX_FourCC("mttK"), AAX_FourCC("mttL"), AAX_FourCC("mttM"), AAX_FourCC("mttN"), AAX_FourCC("mttO"),
+    AAX_FourCC("mttP"), AAX_FourCC("mttR"), AAX_FourCC("mttS"), AAX_FourCC("mttT"), AAX_FourCC("mttU"),
+    AAX_FourCC("mttW"), AAX_FourCC("mttQ"), AAX_FourCC("mttX"), AAX_FourCC("mttY"), AAX_FourCC("mttZ"),
+    AAX_FourCC("mttV"), AAX_FourCC("mrtA"), AAX_FourCC("mrtB"), AAX_FourCC("mrtC"), AAX_FourCC("mrtD"),
+    AAX_FourCC("mrtE"), AAX_FourCC("mrtF"),
 };
 
 namespace {
@@ -66,8 +68,9 @@ void declareFields(AAX_IComponentDescriptor& c) {
   KRV_DESCRIBE_CHECK(c.AddAudioBufferLength(kKRVFieldBufferLength), "err == AAX_SUCCESS");
   KRV_DESCRIBE_CHECK(c.AddSampleRate(kKRVFieldSampleRate), "err == AAX_SUCCESS");
   KRV_DESCRIBE_CHECK(c.AddMeters(kKRVFieldMeters, kKRVMeterIds, kKRVMeterTapCount), "err == AAX_SUCCESS");
-  KRV_DESCRIBE_CHECK(c.AddMIDINode(kKRVFieldMidiInput, AAX_eMIDINodeType_LocalInput, KRV_EDITION_DELIVERABLE_NAME, 0xFFFF),
-                     "err == 0");
+  KRV_DESCRIBE_CHECK(
+      c.AddMIDINode(kKRVFieldMidiInput, AAX_eMIDINodeType_LocalInput, KRV_EDITION_DELIVERABLE_NAME, 0xFFFF),
+      "err == 0");
   KRV_DESCRIBE_CHECK(c.AddMIDINode(kKRVFieldTransport, AAX_eMIDINodeType_Transport, "Transport", 0xFFFF), "err == 0");
   KRV_DESCRIBE_CHECK(c.AddDataInPort(kKRVFieldBypass, sizeof(int32_t), AAX_eDataInPortType_Unbuffered),
                      "err == AAX_SUCCESS");
@@ -135,15 +138,17 @@ AAX_Result describeEffect(AAX_IEffectDescriptor& effect) {
   describeStereoComponent(*component);
   KRV_DESCRIBE_CHECK(effect.AddComponent(component), "err == AAX_SUCCESS");
 
-  KRV_DESCRIBE_CHECK(effect.AddProcPtr(procAddress(&KRV_AAX_PARAMETERS_WRAPPER::create),
-                                       kAAX_ProcPtrID_Create_EffectParameters),
-                     "err == AAX_SUCCESS");
+  KRV_DESCRIBE_CHECK(
+      effect.AddProcPtr(procAddress(&KRV_AAX_PARAMETERS_WRAPPER::create), kAAX_ProcPtrID_Create_EffectParameters),
+      "err == AAX_SUCCESS");
   effect.AddResourceInfo(AAX_eResourceType_PageTable, KRV_EDITION_PAGE_TABLE);
-  KRV_DESCRIBE_CHECK(effect.AddProcPtr(procAddress(&KRV_AAX_DirectData::create), kAAX_ProcPtrID_Create_EffectDirectData),
-                     "err == AAX_SUCCESS");
+  KRV_DESCRIBE_CHECK(
+      effect.AddProcPtr(procAddress(&KRV_AAX_DirectData::create), kAAX_ProcPtrID_Create_EffectDirectData),
+      "err == AAX_SUCCESS");
 #ifdef KRV_AAX_HAS_GUI
-  KRV_DESCRIBE_CHECK(effect.AddProcPtr(reinterpret_cast<void*>(&KRV_AAX_GUI_WRAPPER::create), kAAX_ProcPtrID_Create_EffectGUI),
-                     "err == AAX_SUCCESS");
+  KRV_DESCRIBE_CHECK(
+      effect.AddProcPtr(reinterpret_cast<void*>(&KRV_AAX_GUI_WRAPPER::create), kAAX_ProcPtrID_Create_EffectGUI),
+      "err == AAX_SUCCESS");
 #endif
   return describeMeters(effect);
 }

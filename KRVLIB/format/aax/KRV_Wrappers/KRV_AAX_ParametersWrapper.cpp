@@ -64,9 +64,9 @@ void KRV_AAX_PARAMETERS_WRAPPER::publishBypass() {
 
 void KRV_AAX_PARAMETERS_WRAPPER::publishSlot(int32_t index) {
   const char* id = gParameterIds[index];
-  auto* parameter = new AAX_CParameter<float>(id, id, float(controller.values[index]),
-                                              AAX_CLinearTaperDelegate<float, 0>(0.0f, 1.0f),
-                                              AAX_CNumberDisplayDelegate<float, 2, 0>(), true);
+  auto* parameter =
+      new AAX_CParameter<float>(id, id, float(controller.values[index]), AAX_CLinearTaperDelegate<float, 0>(0.0f, 1.0f),
+                                AAX_CNumberDisplayDelegate<float, 2, 0>(), true);
   const int32_t fine = getParameterSteps(index);
   const int32_t coarse = getParameterCoarseSteps(index);
   if (fine == coarse && fine != 0) {
@@ -127,8 +127,7 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::UpdateParameterNormalizedValue(AAX_CParam
   const AAX_Result result = AAX_CEffectParameters::UpdateParameterNormalizedValue(id, value, source);
   const int32_t index = findParameterIndex(id);
   if (index < 0 || index >= kKRVHostParameterCount) return result;
-  if (source == AAX_eUpdateSource_Parameter || source == AAX_eUpdateSource_Chunk ||
-      source == AAX_eUpdateSource_Delay)
+  if (source == AAX_eUpdateSource_Parameter || source == AAX_eUpdateSource_Chunk || source == AAX_eUpdateSource_Delay)
     return result;
   AAX_IAutomationDelegate* automation = AutomationDelegate();
   bool touched = false;
@@ -201,7 +200,8 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::GetChunkIDFromIndex(int32_t index, AAX_CT
 
 uint32_t KRV_AAX_PARAMETERS_WRAPPER::allChunkSize() const {
   uint8_t* state = nullptr;
-  const uint32_t stateSize = controller.parametersController ? controller.parametersController->getStateChunk(&state) : 0;
+  const uint32_t stateSize =
+      controller.parametersController ? controller.parametersController->getStateChunk(&state) : 0;
   return stateSize + 8;
 }
 
@@ -225,7 +225,8 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::GetChunk(AAX_CTypeID id, AAX_SPlugInChunk
   if (id != kKRVAllChunkID) return AAX_ERROR_INVALID_CHUNK_ID;
   if (!chunk) return AAX_ERROR_NULL_OBJECT;
   uint8_t* state = nullptr;
-  const uint32_t stateSize = controller.parametersController ? controller.parametersController->getStateChunk(&state) : 0;
+  const uint32_t stateSize =
+      controller.parametersController ? controller.parametersController->getStateChunk(&state) : 0;
   // The host sized its record by GetChunkSize; a state that grew since must
   // not be written past it.
   if (stateSize + 8 != lastAllChunkSize) return AAX_ERROR_INCORRECT_CHUNK_SIZE;

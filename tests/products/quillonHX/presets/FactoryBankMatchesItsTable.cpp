@@ -58,10 +58,14 @@ TEST(QuillonHXFactoryBank, RowsHoldTheirNamesCategoriesAndExactValues) {
     int32_t category;
     int slot;
     double value;
-  } rows[] = {{2, "CompressLite2", 7, 7, 0.1667},        {10, "Glue Things Together", 0, 8, 0.375},
-              {23, "Vox", 6, 0, 0.5},                    {32, "Solid Mono", 7, 13, 0.5333},
-              {38, "CBass", 2, 2, 0.875},                {39, "Corvane", 3, 11, 0.5333},
-              {41, "Lazy Sax", 5, 5, 0.4167},            {42, "String Theory", 4, 6, 0.75},
+  } rows[] = {{2, "CompressLite2", 7, 7, 0.1667},
+              {10, "Glue Things Together", 0, 8, 0.375},
+              {23, "Vox", 6, 0, 0.5},
+              {32, "Solid Mono", 7, 13, 0.5333},
+              {38, "CBass", 2, 2, 0.875},
+              {39, "Corvane", 3, 11, 0.5333},
+              {41, "Lazy Sax", 5, 5, 0.4167},
+              {42, "String Theory", 4, 6, 0.75},
               {34, "LoFi Drums", 1, 9, 0.8}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ControllerStateFixture.h"
 #include "KRVPresetDatabase.h"
 #include "KRVPresetState.h"
 #include "PresetBlobBytes.h"
-#include "ControllerStateFixture.h"
 #include "QuillonHXController.h"
 #include "RecordingMasterController.h"
 
