@@ -25,7 +25,7 @@ KRVCustomizableOptionMenu::KRVCustomizableOptionMenu(const KRVRect& rect, int32_
   hostAutomatable = false;
   rowWidth = rect.right - rect.left - 2 * marginX;
   // One row above the first row's place, so that addItem moves it down onto it.
-  nextRowRect = krvOrdered(
+  nextRowRect = makeNormalizedRect(
       {rect.left + marginX, rect.top + marginY - rowHeight, rect.left + marginX + rowWidth, rect.top + marginY});
 }
 

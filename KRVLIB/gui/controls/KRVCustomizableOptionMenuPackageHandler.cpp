@@ -157,9 +157,9 @@ void KRVCustomizableOptionMenuPackageHandler::openPopup() {
   // Around the menu, leaving it and a 1-pixel border free.
   const double L = r.left, T = r.top, R = r.right, B = r.bottom;
   catchers[0]->setViewSize({0, 0, L - 1, B});
-  catchers[1]->setViewSize(krvOrdered({L, 0, kLayerWidth, T - 1}));
-  catchers[2]->setViewSize(krvOrdered({R + 1, T, kLayerWidth, kLayerHeight}));
-  catchers[3]->setViewSize(krvOrdered({0, B + 1, R, kLayerHeight}));
+  catchers[1]->setViewSize(makeNormalizedRect({L, 0, kLayerWidth, T - 1}));
+  catchers[2]->setViewSize(makeNormalizedRect({R + 1, T, kLayerWidth, kLayerHeight}));
+  catchers[3]->setViewSize(makeNormalizedRect({0, B + 1, R, kLayerHeight}));
 
   getEngine()->addViewContainer(catcherLayer);
   isOpen = true;

@@ -20,7 +20,7 @@ PresetBarBasicControl::PresetBarBasicControl(const KRVRect& rect, int32_t tag) :
 }
 
 void PresetBarBasicControl::updateGeometry() {
-  innerRect = krvOrdered({rect.left + 4, rect.top + 4, rect.right - 4, rect.bottom - 4});
+  innerRect = makeNormalizedRect({rect.left + 4, rect.top + 4, rect.right - 4, rect.bottom - 4});
 }
 
 void PresetBarBasicControl::setViewSize(const KRVRect& r) {
