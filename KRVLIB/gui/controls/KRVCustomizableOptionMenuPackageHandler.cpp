@@ -1,6 +1,7 @@
 #include "KRVCustomizableOptionMenuPackageHandler.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "KRVCustomizableOptionMenu.h"
 #include "KRVCustomizableOptionMenuMouseCatcher.h"

@@ -1,5 +1,7 @@
 #include "PresetBarBasicControl.h"
 
+#include <cmath>
+
 #include "KRVDrawContext.h"
 #include "KRVDrawRoundRect.h"
 #include "KRVGuiDefaults.h"
@@ -21,6 +23,10 @@ PresetBarBasicControl::PresetBarBasicControl(const KRVRect& rect, int32_t tag) :
 
 void PresetBarBasicControl::updateGeometry() {
   innerRect = makeNormalizedRect({rect.left + 4, rect.top + 4, rect.right - 4, rect.bottom - 4});
+}
+
+KRVPoint PresetBarBasicControl::centre() const {
+  return {std::floor(rect.left + (rect.right - rect.left) / 2), std::floor(rect.top + (rect.bottom - rect.top) / 2)};
 }
 
 void PresetBarBasicControl::setViewSize(const KRVRect& r) {

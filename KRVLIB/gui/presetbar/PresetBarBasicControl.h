@@ -41,6 +41,8 @@ class PresetBarBasicControl : public KRVCustomControl {
   void toggleAndPublish();
   // The press of the name field and the A/B buttons: not handled without the left button.
   KRVMouseResult togglePress(const KRVButtonState& buttons);
+  // The rectangle's centre in whole pixels, where the drawn shapes sit.
+  KRVPoint centre() const;
 
   uint8_t pressed = 0;
   uint8_t hovered = 0;
