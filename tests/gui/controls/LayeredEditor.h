@@ -7,6 +7,7 @@
 // so two presses are a double click only when a test asks for one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,7 +113,10 @@ class LayeredEditor : public KRVMasterGraphicalEngine, public krvtk::ControlList
     return buttons;
   }
   void setKnobMode(uint32_t) override {}
-  void setParameterFromEditor(int32_t index, double value) override { sent.push_back({index, value}); }
+  void setParameterFromEditor(int32_t index, double value) override {
+    if (onSent) onSent(index, value);
+    sent.push_back({index, value});
+  }
   void resizeEditor(int32_t, int32_t) override {}
   void batchResize(bool) override {}
   void invalidate() override { frame->invalid(); }
@@ -122,6 +126,7 @@ class LayeredEditor : public KRVMasterGraphicalEngine, public krvtk::ControlList
 
   std::vector<Sent> changes;  // control changes heard by the listener
   std::vector<Sent> sent;     // values and notifications towards the plug-in
+  std::function<void(int32_t, double)> onSent;
   krvtk::ManualClock clock;
   krvtk::Frame* frame;
 
