@@ -52,19 +52,13 @@ function(krv_add_edition)
   target_include_directories(${usage} INTERFACE ${fw_includes})
   target_compile_definitions(${usage} INTERFACE KRV_EDITION_ID="${E_NAME}")
 
-  foreach(lib krv_platform_aax krv_os krv_toolkit)
-    if(TARGET ${lib})
-      target_link_libraries(${usage} INTERFACE ${lib})
-    endif()
-  endforeach()
+  target_link_libraries(${usage} INTERFACE krv_platform_aax krv_os krv_toolkit)
 
-  # Each edition's embedded images, when the image generator is present.
-  if(COMMAND krv_generate_edition_images)
-    krv_generate_edition_images(EDITION ${E_NAME} PRODUCT_DIR ${E_DIR}
-                                DELIVERABLE "${E_DELIVERABLE}" OUT_SOURCE image_source)
-    if(image_source)
-      target_sources(${obj} PRIVATE ${image_source})
-    endif()
+  # Each edition's embedded images.
+  krv_generate_edition_images(EDITION ${E_NAME} PRODUCT_DIR ${E_DIR}
+                              DELIVERABLE "${E_DELIVERABLE}" OUT_SOURCE image_source)
+  if(image_source)
+    target_sources(${obj} PRIVATE ${image_source})
   endif()
 
   add_library(krv_${E_NAME} STATIC $<TARGET_OBJECTS:${obj}>)
