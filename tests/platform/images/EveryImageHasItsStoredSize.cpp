@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "CaseNames.h"
 #include "ExpectedImages.h"
 #include "RenderedImages.h"
 
@@ -48,8 +49,7 @@ TEST_P(EditionImages, FramesFillTheirGridInWholeFrames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEdition, EditionImages, testing::ValuesIn(krvimg::editionIds()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryEdition, EditionImages, testing::ValuesIn(krvimg::editionIds()), CaseNames());
 
 TEST(EditionImages, UnknownEditionHasNoImages) { EXPECT_FALSE(krvimg::findEdition("noedition").has_value()); }
 
