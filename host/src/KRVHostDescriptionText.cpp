@@ -130,7 +130,14 @@ std::string textAt(AAX_IEffectParameters& p, const std::string& id, double value
   AAX_CString text;
   const AAX_Result r = p.GetParameterStringFromValue(id.c_str(), value, &text, -1);
   if (r != AAX_SUCCESS) return "(refused " + std::to_string(r) + ")";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // GCC 12 false positive in std::string's inlined copy (Release)
+#endif
   return "\"" + std::string(text.Get()) + "\"";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace
