@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -83,4 +85,35 @@ TEST(StateTravelsBetweenInstances, AStateSavedByOneProcessRestoresInAnother) {
   ASSERT_EQ(runTool("state save " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
   ASSERT_EQ(runTool("state load " + quoted(hxBundle()) + " " + quoted(blank), &fresh), 0);
   EXPECT_NE(slotLines(fresh), values);
+}
+
+TEST(StateTravelsBetweenInstances, AControlsChunkValueThatIsNoNumberLeavesTheParameterAsItWas) {
+  std::string error;
+  auto session = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(session, nullptr) << error;
+  KRVHostInstance& instance = session->instance();
+  const std::string id = session->slotId(8);
+  ASSERT_TRUE(session->setSlot(8, 0.7, &error)) << error;
+  std::vector<uint8_t> controls;
+  ASSERT_EQ(instance.saveChunk(AAX_FourCC("elck"), &controls), AAX_SUCCESS);
+  // Per parameter: a length byte, the identifier, a little-endian double.
+  size_t at = 0;
+  while (at < controls.size() && std::string(controls.begin() + at + 1, controls.begin() + at + 1 + controls[at]) != id)
+    at += 1 + controls[at] + 8;
+  ASSERT_LT(at, controls.size()) << id;
+  const double nan = std::nan("");
+  std::memcpy(controls.data() + at + 1 + id.size(), &nan, sizeof nan);
+
+  ASSERT_EQ(instance.restoreChunk(AAX_FourCC("elck"), controls), AAX_SUCCESS);
+  EXPECT_FLOAT_EQ(float(instance.value(id)), 0.7f);
+  AAX_CString text;
+  instance.parameters()->GetParameterStringFromValue(id.c_str(), instance.value(id), &text, -1);
+  EXPECT_STREQ(text.Get(), "7.00");
+  // The state saved next carries the same value.
+  std::vector<uint8_t> all;
+  ASSERT_EQ(instance.saveChunk(AAX_FourCC("All "), &all), AAX_SUCCESS);
+  auto other = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(other, nullptr) << error;
+  ASSERT_EQ(other->instance().restoreChunk(AAX_FourCC("All "), all), AAX_SUCCESS);
+  EXPECT_EQ(float(other->instance().value(id)), float(instance.value(id)));
 }
