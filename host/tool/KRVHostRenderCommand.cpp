@@ -142,6 +142,7 @@ int krvHostRenderCommand(const KRVHostArguments& args) {
   if (!session->render(*input.source, *output, args.block, automation, &stats, &error, progress) ||
       !output->finish(&error))
     return krvHostFail(error);
+  if (showProgress && lastPercent >= 0 && lastPercent < 100) std::fputc('\n', stderr);
   warnAfter(args, input, stats, format);
   std::printf("input peak: %.2f dBFS\n", dbfs(stats.inputPeak));
   std::printf("output peak: %.2f dBFS\n", dbfs(stats.outputPeak));

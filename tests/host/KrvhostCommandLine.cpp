@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -296,6 +297,44 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     EXPECT_TRUE(run.out.empty()) << "refused before rendering";
     EXPECT_NE(access(out.c_str(), F_OK), 0) << name;
   }
+}
+
+namespace {
+
+std::vector<float> samplesOf(const std::string& path) {
+  SF_INFO info = {};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  EXPECT_NE(file, nullptr) << path;
+  if (!file) return {};
+  std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
+  sf_readf_float(file, samples.data(), info.frames);
+  sf_close(file);
+  return samples;
+}
+
+}  // namespace
+
+TEST(KrvhostCommandLine, AnIntegerOutputIsLimitedAtFullScaleAndSaysSo) {
+  const std::string hot = "render " + q(hxBundle()) + " --rate 22050 --param Make-up=1 --out ";
+  const std::string flac = ::testing::TempDir() + "krv-hot.flac";
+  const std::string wav = ::testing::TempDir() + "krv-hot.wav";
+  const ToolRun limited = runTool(hot + q(flac));
+  ASSERT_EQ(limited.code, 0) << firstError(limited);
+  ASSERT_EQ(limited.errors.size(), 1u);
+  EXPECT_NE(limited.errors[0].find("warning: the output peaks above full scale"), std::string::npos)
+      << limited.errors[0];
+  const ToolRun floating = runTool(hot + q(wav));
+  ASSERT_EQ(floating.code, 0) << firstError(floating);
+  EXPECT_TRUE(floating.errors.empty()) << "a float file holds any level";
+
+  const std::vector<float> a = samplesOf(flac), b = samplesOf(wav);
+  ASSERT_EQ(a.size(), b.size());
+  size_t over = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    over += std::fabs(b[i]) > 1.0f;
+    ASSERT_NEAR(a[i], std::clamp(b[i], -1.0f, 1.0f), 1e-5f) << "sample " << i << ": limited, not wrapped round";
+  }
+  EXPECT_GT(over, 100u);
 }
 
 TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised) {
