@@ -1,8 +1,8 @@
-// The preset-bar part of the editor: a second base of the editor wrapper,
-// which gives it its engine and implements its five platform operations.
-// So far the part its popups and controls rely on: the engine, the
-// instance's preset state and the platform operations; the bar's layout,
-// popups and commands build on it.
+// The preset bar of the editor: a second base of the editor wrapper, which
+// gives it its engine and implements its five platform operations. For now
+// what its popups and controls rely on: the engine, the instance's preset
+// state and the platform operations; the bar's layout, popups and commands
+// build on it.
 #pragma once
 
 #include <cstdint>
