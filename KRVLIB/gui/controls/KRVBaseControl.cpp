@@ -121,4 +121,13 @@ void KRVBaseControl::redraw() {
   if (engineView) engineView->redraw();
 }
 
+void KRVBaseControl::restoreDefault() {
+  const double restore = getDefaultValue();
+  if (!std::isnan(restore)) value = restore;
+  beginEdit();
+  valueChanged();
+  endEdit();
+  redraw();
+}
+
 KRVMasterGraphicalEngine* KRVBaseControl::getEngine() const { return container ? container->getEngine() : nullptr; }

@@ -81,6 +81,9 @@ class KRVBaseControl {
   KRVMasterGraphicalEngine* getEngine() const;
 
  protected:
+  // A single edit that publishes the default (kept when the default is NaN), then redraws.
+  void restoreDefault();
+
   KRVColor backgroundColor{0, 0, 0, 0};
   KRVBitmap* bitmap = nullptr;
   KRVRect rect;
