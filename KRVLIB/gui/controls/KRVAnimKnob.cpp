@@ -65,7 +65,9 @@ KRVMouseResult KRVAnimKnob::onMouseDown(const KRVPoint& where, const KRVButtonSt
 }
 
 KRVMouseResult KRVAnimKnob::onMouseMoved(const KRVPoint& where, const KRVButtonState& buttons) {
-  if (!(buttons & kKRVButtonLeft)) return kKRVMouseNotHandled;
+  // Moves with the button held after a press that began no drag (a reset)
+  // still arrive; they must not drag from an old anchor.
+  if (!(buttons & kKRVButtonLeft) || !editing) return kKRVMouseNotHandled;
   if (gKnobMode == 0) {
     const double d = (where.x - dragStartPoint.x) + (dragStartPoint.y - where.y);
     if (buttons != dragStartButtons) {

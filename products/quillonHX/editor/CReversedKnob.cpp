@@ -5,7 +5,7 @@
 #include "KRVValueGuards.h"
 
 KRVMouseResult CReversedKnob::onMouseMoved(const KRVPoint& where, const KRVButtonState& buttons) {
-  if (!(buttons & kKRVButtonLeft)) return kKRVMouseNotHandled;
+  if (!(buttons & kKRVButtonLeft) || !editing) return kKRVMouseNotHandled;  // no drag begun by a press
   const float d = float((where.x - dragStartPoint.x) / 2 + (dragStartPoint.y - where.y));
   if (buttons != dragStartButtons) {
     // A modifier changed: the speed changes from here on, without a jump.

@@ -17,11 +17,26 @@
 #include "KRVVSTGUIEditorWrapperV1.h"
 #include "KRVValueGuards.h"
 #include "QuillonHXEditor.h"
+#include "TkClock.h"
 #include "TkKeyEvent.h"
+#include "TkRunLoop.h"
 
 struct SentValue {
   int32_t index;
   double value;
+};
+
+// The toolkit's clock (double clicks) is a test clock while a panel is open in a test.
+class ManualLoopClock {
+ public:
+  ManualLoopClock() { krvtk::RunLoop::get().setClock(&clock); }
+  ~ManualLoopClock() { krvtk::RunLoop::get().setClock(nullptr); }
+  ManualLoopClock(const ManualLoopClock&) = delete;
+  ManualLoopClock& operator=(const ManualLoopClock&) = delete;
+  void advance(uint64_t ms) { clock.advance(ms); }
+
+ private:
+  krvtk::ManualClock clock;
 };
 
 class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
@@ -45,9 +60,21 @@ class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
   void press(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseDown({p.x, p.y}, buttons); }
   void move(const KRVPoint& p, uint32_t buttons = 0) { frame->platformMouseMoved({p.x, p.y}, buttons); }
   void release(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseUp({p.x, p.y}, buttons); }
+  // A click of its own, never the second half of a double click.
   void click(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) {
+    loopClock.advance(1000);
     press(p, buttons);
     release(p, buttons);
+  }
+  void doubleClick(const KRVPoint& p) {
+    click(p);
+    loopClock.advance(100);
+    press(p);
+  }
+  // Empties the field being typed into, then types.
+  void retype(const std::string& text) {
+    for (int i = 0; i < 40; ++i) key(krvtk::VirtualKey::kBackspace);
+    type(text);
   }
   void type(const std::string& text) {
     for (char c : text) frame->platformKeyDown({uint32_t(static_cast<unsigned char>(c)), krvtk::VirtualKey::kNone, 0});
@@ -57,6 +84,7 @@ class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
   std::vector<SentValue> sent;
   std::vector<KRVRect> resizes;
   bool echo = true;
+  ManualLoopClock loopClock;
 };
 
 // The controls the panel's container holds, in drawing order.

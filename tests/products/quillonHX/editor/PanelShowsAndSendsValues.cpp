@@ -157,6 +157,35 @@ TEST_F(Panel, ClicksOnTheSwitchAndResetsSendWhatTheyShow) {
   }
 }
 
+TEST_F(Panel, MovesAfterAResetPressDragNoKnob) {
+  const struct {
+    const char* what;
+    KRVPoint where;
+    uint32_t buttons;
+    int32_t tag;
+  } cases[] = {
+      {"double click on Mode", {430, 85}, kKRVButtonDoubleClick, 1},
+      {"alt-click on Attack", {85, 82}, kKRVButtonAlt, 5},
+      {"control-click on SC-HPF", {488, 104}, kKRVButtonControl, 2},
+      {"control-click on Make-up", {315, 198}, kKRVButtonControl, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wrapper.pushValues(kKnownValues);
+    // An earlier drag leaves its anchor behind.
+    wrapper.click(c.where);
+    wrapper.sent.clear();
+    wrapper.loopClock.advance(1000);
+    wrapper.press(c.where, kKRVButtonLeft | c.buttons);
+    ASSERT_EQ(wrapper.sent.size(), 1u) << "the reset";
+    const double reset = control(c.tag)->getValue();
+    wrapper.move({c.where.x + 30, c.where.y - 30}, kKRVButtonLeft);
+    wrapper.release({c.where.x + 30, c.where.y - 30});
+    EXPECT_EQ(wrapper.sent.size(), 1u);
+    EXPECT_EQ(control(c.tag)->getValue(), reset);
+  }
+}
+
 TEST_F(Panel, GrowsWhileTheBrowserIsOpenWithTheControlsInPlace) {
   std::vector<KRVRect> before;
   for (KRVBaseControl* c : controls) before.push_back(c->getRect());
