@@ -1,6 +1,6 @@
-// The mastering panel opened headless in a V1 wrapper that stands in for the
-// host: it records what the panel sends and echoes it back as the host
-// does (host parameters limited to 0..1), and records resize requests.
+// The mastering panel in a V1 wrapper that stands in for the host: it
+// records what the panel sends and echoes it back as the host does (host
+// parameters limited to 0..1), and records resize requests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ class ManualLoopClock {
   krvtk::ManualClock clock;
 };
 
-class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
+class PanelHost : public Halcyra::KRVVSTGUIEditorWrapperV1 {
  public:
   void setParameterFromEditor(int32_t index, double value) override {
     sent.push_back({index, value});
@@ -50,13 +50,22 @@ class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
   }
 
   QuillonHXEditor* panel() { return static_cast<QuillonHXEditor*>(getEditor()); }
-  bool openHeadless() { return open(nullptr, krvtk::PlatformType::kHeadless); }
   // What the host pushes after an open: every host parameter's value.
   void pushValues(const double (&values)[14]) {
     for (int32_t i = 0; i < 14; ++i) setParameterFromHost(i, values[i]);
   }
 
-  // Scripted pointer and keys, in panel pixels (V1: the window is the panel).
+  std::vector<SentValue> sent;
+  std::vector<KRVRect> resizes;
+  bool echo = true;
+};
+
+// Opened headless and driven by scripted pointer and keys, in panel pixels
+// (V1: the window is the panel), under a test clock for double clicks.
+class PanelWrapper : public PanelHost {
+ public:
+  bool openHeadless() { return open(nullptr, krvtk::PlatformType::kHeadless); }
+
   void press(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseDown({p.x, p.y}, buttons); }
   void move(const KRVPoint& p, uint32_t buttons = 0) { frame->platformMouseMoved({p.x, p.y}, buttons); }
   void release(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseUp({p.x, p.y}, buttons); }
@@ -71,19 +80,16 @@ class PanelWrapper : public Halcyra::KRVVSTGUIEditorWrapperV1 {
     loopClock.advance(100);
     press(p);
   }
+  void type(const std::string& text) {
+    for (char c : text) frame->platformKeyDown({uint32_t(static_cast<unsigned char>(c)), krvtk::VirtualKey::kNone, 0});
+  }
+  void key(krvtk::VirtualKey k) { frame->platformKeyDown({0, k, 0}); }
   // Empties the field being typed into, then types.
   void retype(const std::string& text) {
     for (int i = 0; i < 40; ++i) key(krvtk::VirtualKey::kBackspace);
     type(text);
   }
-  void type(const std::string& text) {
-    for (char c : text) frame->platformKeyDown({uint32_t(static_cast<unsigned char>(c)), krvtk::VirtualKey::kNone, 0});
-  }
-  void key(krvtk::VirtualKey k) { frame->platformKeyDown({0, k, 0}); }
 
-  std::vector<SentValue> sent;
-  std::vector<KRVRect> resizes;
-  bool echo = true;
   ManualLoopClock loopClock;
 };
 

@@ -25,8 +25,8 @@ class PanelPictures : public ::testing::Test {
       frame->setZoom(zoom);
       frame->invalid();
       frame->updateNow();
-      const std::string path = std::string(KRV_SCREENSHOT_DIR) + "/quillonHX-" + name + "-" +
-                               std::to_string(zoom * 100) + ".png";
+      const std::string path =
+          std::string(KRV_SCREENSHOT_DIR) + "/quillonHX-" + name + "-" + std::to_string(zoom * 100) + ".png";
       EXPECT_TRUE(frame->writePng(path.c_str())) << path;
       krvtk::Color c;
       EXPECT_TRUE(frame->readPixel(int(probe.x * zoom), int(probe.y * zoom), c));
