@@ -2,7 +2,6 @@
 
 #include "KRVDrawContext.h"
 #include "KRVProductHooks.h"
-#include "KRVValueGuards.h"
 #include "QuillonHXEditor.h"
 #include "QuillonHXFont.h"
 
@@ -19,12 +18,7 @@ CEditKnob::CEditKnob(const KRVRect& r, int32_t t, KRVBitmap* b, int32_t frames, 
 
 void CEditKnob::draw(KRVDrawContext* context) {
   if (!context) return;
-  KRVPoint offset{0, 0};
-  if (value >= 0.0 && frameHeight > 0 && rowCount > 0) {
-    const int32_t i = krvTruncToInt((frameCount - 1) * value + 0.5);
-    offset = {double(i / rowCount) * frameWidth, double(i % rowCount) * frameHeight};
-  }
-  if (bitmap) context->drawBitmap(bitmap, knobRect, offset, 1.0f);
+  if (bitmap) context->drawBitmap(bitmap, knobRect, frameOffset(), 1.0f);
   if (!highlighted) return;
   readoutText[0] = 0;
   getParameterDisplay(tag, value, readoutText);

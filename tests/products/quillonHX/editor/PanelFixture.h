@@ -16,27 +16,13 @@
 #include "KRVTickCounter.h"
 #include "KRVVSTGUIEditorWrapperV1.h"
 #include "KRVValueGuards.h"
+#include "ManualLoopClock.h"
 #include "QuillonHXEditor.h"
-#include "TkClock.h"
 #include "TkKeyEvent.h"
-#include "TkRunLoop.h"
 
 struct SentValue {
   int32_t index;
   double value;
-};
-
-// The toolkit's clock (double clicks) is a test clock while a panel is open in a test.
-class ManualLoopClock {
- public:
-  ManualLoopClock() { krvtk::RunLoop::get().setClock(&clock); }
-  ~ManualLoopClock() { krvtk::RunLoop::get().setClock(nullptr); }
-  ManualLoopClock(const ManualLoopClock&) = delete;
-  ManualLoopClock& operator=(const ManualLoopClock&) = delete;
-  void advance(uint64_t ms) { clock.advance(ms); }
-
- private:
-  krvtk::ManualClock clock;
 };
 
 class PanelHost : public Halcyra::KRVVSTGUIEditorWrapperV1 {
