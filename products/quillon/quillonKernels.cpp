@@ -154,13 +154,36 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   *timeFilter = filter;
 }
 
+// The gain of an envelope at its floor, ratioCurveGain<Curve>(sqrt(kEnvelopeFloor))
+// correctly rounded for each curve of the table, written out so that every
+// compiler and optimisation level gives the same bits (the C library's atan and
+// tanh may differ in the last place).
+template <int32_t Curve>
+constexpr double floorGainOf() {
+  if constexpr (Curve == 1)
+    return 0x1.fc29a8c14cfdcp-1;
+  else if constexpr (Curve == 3)
+    return 0x1.fae2365711526p-1;
+  else if constexpr (Curve == 4)
+    return 0x1.fc66b6abf6ec7p-1;
+  else if constexpr (Curve == 5)
+    return 0x1.fdfc1b1df522dp-1;
+  else if constexpr (Curve == 6)
+    return 0x1.ffc3068a72e52p-1;
+  else if constexpr (Curve == 7)
+    return 0x1.ffcbb12bbb0a3p-1;
+  else if constexpr (Curve == 8)
+    return 0x1.ffd4c376ff4b4p-1;
+  else
+    static_assert(Curve != Curve, "no floor gain for this curve");
+}
+
 // The curve needs only the envelope, so it runs over the chunk apart from it.
-// An envelope at its floor takes the floor's gain, worked out at compile time
-// so that it is the same at every optimisation level.
+// An envelope at its floor takes the floor's gain.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  static constexpr double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
+  constexpr double floorGain = floorGainOf<Curve>();
   for (int32_t i = 0; i < count; ++i) {
     const double env = s.envelope[i];
     const double gain = env == kEnvelopeFloor ? floorGain : ratioCurveGain<Curve>(std::sqrt(env));
