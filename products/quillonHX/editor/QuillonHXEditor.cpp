@@ -12,6 +12,7 @@
 #include "KRVMasterGraphicalEngine.h"
 #include "KRVOnOffButton.h"
 #include "KRVProductHooks.h"
+#include "KRVProductVersion.h"
 #include "KRVTextEdit.h"
 #include "KRVTickCounter.h"
 #include "KRVValueGuards.h"
@@ -213,7 +214,7 @@ void QuillonHXEditor::buildAboutBox() {
   const CInfo::Layout layout{
       box, kAboutBoxTag, {box.left + 224, box.top + 130, box.right - 224, box.top + 153}, {425, 70, 525, 80}, nullptr,
       {}};
-  aboutBox = addTo(aboutContainer, new CInfo(layout, quillonHXImage(kImageAboutBox), KRV_EDITION_PRODUCT_VERSION));
+  aboutBox = addTo(aboutContainer, new CInfo(layout, quillonHXImage(kImageAboutBox), kKRVProductVersion));
 }
 
 void QuillonHXEditor::close() {

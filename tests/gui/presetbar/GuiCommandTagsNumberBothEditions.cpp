@@ -1,4 +1,4 @@
-// Built once per edition: every command tag against the number each edition publishes.
+// Built once per edition: every command tag against the number each deliverable publishes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,11 +56,15 @@ const TagRow kTags[] = {
 }  // namespace
 
 TEST(GuiCommandTags, EachEditionPublishesTheNumbersOfItsColumn) {
-  ASSERT_TRUE(kKRVParameterCount == 56 || kKRVParameterCount == 29) << "a deliverable edition";
-  const bool mastering = kKRVParameterCount == 56;
   std::set<int32_t> seen;
   for (const TagRow& row : kTags) {
-    EXPECT_EQ(row.tag, mastering ? row.mastering : row.plain) << row.name;
+    // The deliverables' own columns; any other edition (the test edition) by its offset alone.
+    if (kKRVParameterCount == 56) {
+      EXPECT_EQ(row.tag, row.mastering) << row.name;
+    }
+    if (kKRVParameterCount == 29) {
+      EXPECT_EQ(row.tag, row.plain) << row.name;
+    }
     EXPECT_EQ(row.tag - kKRVParameterCount, row.offset) << row.name;
     EXPECT_TRUE(seen.insert(row.tag).second) << row.name << " shares its number";
   }
