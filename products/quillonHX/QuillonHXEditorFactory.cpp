@@ -1,4 +1,5 @@
-// The mastering panel comes with its own change; until then the edition opens no editor.
+// The mastering edition's product editor, for the editor wrapper.
 #include "KRVBaseEditor.h"
+#include "QuillonHXEditor.h"
 
-KRVBaseEditor* createProductEditor(KRVMasterGraphicalEngine*) { return nullptr; }
+KRVBaseEditor* createProductEditor(KRVMasterGraphicalEngine* engine) { return new QuillonHXEditor(engine); }

@@ -86,7 +86,9 @@ class PrivateXServer {
   PrivateXServer() {
     int display = 90 + static_cast<int>(getpid() % 400);
     while (pathExists(socketPath(display)) || pathExists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
-    name = ":" + std::to_string(display);
+    // Appended, not concatenated: GCC 12's Release inlining warns wrongly (-Wrestrict) on ":" + string.
+    name = ":";
+    name += std::to_string(display);
     // -noreset: the server must not restart when the test's last client
     // leaves, or a reconnect races the restart.
     pid = spawnQuiet({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});

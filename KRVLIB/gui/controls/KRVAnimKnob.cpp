@@ -32,14 +32,15 @@ KRVAnimKnob::KRVAnimKnob(const KRVRect& r, int32_t t, KRVBitmap* b, int32_t fram
   }
 }
 
+KRVPoint KRVAnimKnob::frameOffset() const {
+  if (value < 0.0 || frameHeight <= 0 || rowCount <= 0) return {0, 0};
+  const int32_t i = krvTruncToInt((frameCount - 1) * value + 0.5);
+  return {double(i / rowCount) * frameWidth, double(i % rowCount) * frameHeight};
+}
+
 void KRVAnimKnob::draw(KRVDrawContext* context) {
   if (!context) return;
-  KRVPoint offset{0, 0};
-  if (value >= 0.0 && frameHeight > 0 && rowCount > 0) {
-    const int32_t i = krvTruncToInt((frameCount - 1) * value + 0.5);
-    offset = {double(i / rowCount) * frameWidth, double(i % rowCount) * frameHeight};
-  }
-  if (bitmap) context->drawBitmap(bitmap, rect, offset, 1.0f);
+  if (bitmap) context->drawBitmap(bitmap, rect, frameOffset(), 1.0f);
 }
 
 KRVMouseResult KRVAnimKnob::onMouseDown(const KRVPoint& where, const KRVButtonState& buttons) {
@@ -65,7 +66,9 @@ KRVMouseResult KRVAnimKnob::onMouseDown(const KRVPoint& where, const KRVButtonSt
 }
 
 KRVMouseResult KRVAnimKnob::onMouseMoved(const KRVPoint& where, const KRVButtonState& buttons) {
-  if (!(buttons & kKRVButtonLeft)) return kKRVMouseNotHandled;
+  // Moves with the button held after a press that began no drag (a reset)
+  // still arrive; they must not drag from an old anchor.
+  if (!(buttons & kKRVButtonLeft) || !editing) return kKRVMouseNotHandled;
   if (gKnobMode == 0) {
     const double d = (where.x - dragStartPoint.x) + (dragStartPoint.y - where.y);
     if (buttons != dragStartButtons) {

@@ -35,6 +35,9 @@ class KRVAnimKnob : public KRVBaseControl {
   double fineDragRange = 1500;
 
  protected:
+  // Where the frame of the current value lies in the strip.
+  KRVPoint frameOffset() const;
+
   int32_t frameCount;
   int32_t rowCount;
   int32_t frameHeight;

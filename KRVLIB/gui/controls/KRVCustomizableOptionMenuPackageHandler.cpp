@@ -28,8 +28,11 @@ KRVCustomizableOptionMenuPackageHandler::KRVCustomizableOptionMenuPackageHandler
 }
 
 KRVCustomizableOptionMenuPackageHandler::~KRVCustomizableOptionMenuPackageHandler() {
-  // The layers and the menu belong to their views; only the links go.
-  if (menu) menu->setOwner(nullptr);
+  // A menu in its layer belongs to its view; only the links go. One that was
+  // filled but never shown (no press, or no engine) has no view to free it.
+  if (!menu) return;
+  menu->setOwner(nullptr);
+  if (!menu->getEngineView()) delete menu;
   menu = nullptr;
 }
 

@@ -250,3 +250,39 @@ TEST(OptionMenu, DrawsItsPlateRowsSelectionAndHover) {
   EXPECT_EQ(log.polygons[1].style, kKRVDrawStroked);
   EXPECT_EQ(log.polygons[1].points.front(), (KRVPoint{8, 44})) << "the hovered row 2";
 }
+
+namespace {
+
+struct CountedMenu : KRVCustomizableOptionMenu {
+  CountedMenu(const KRVRect& r, int32_t t) : KRVCustomizableOptionMenu(r, t) { ++alive; }
+  ~CountedMenu() override { --alive; }
+  static inline int alive = 0;
+};
+
+struct CountingHandler : KRVCustomizableOptionMenuPackageHandler {
+  using KRVCustomizableOptionMenuPackageHandler::KRVCustomizableOptionMenuPackageHandler;
+  KRVCustomizableOptionMenu* newMenu() override { return new CountedMenu(menuRect, tag); }
+};
+
+}  // namespace
+
+TEST(OptionMenuHandler, AMenuNeverShownGoesWithItsHandlerAndAShownOneWithItsLayer) {
+  {
+    CountingHandler unshown({0, 0, 60, 20});
+    unshown.getMenu()->addItem("70%", 70);  // filled, as the bar fills its menu, but never pressed
+    EXPECT_EQ(CountedMenu::alive, 1);
+  }
+  EXPECT_EQ(CountedMenu::alive, 0) << "no view would ever free it";
+  {
+    LayeredEditor editor;
+    KRVViewContainer* holder = editor.overlay({0, 0, 200, 52});
+    editor.addViewContainer(holder);
+    auto* handler = new CountingHandler({10, 10, 70, 30});
+    holder->addControl(handler);
+    handler->getMenu()->addItem("70%", 70);
+    editor.click(20, 20);
+    ASSERT_TRUE(handler->isPopupOpen());
+    EXPECT_EQ(CountedMenu::alive, 1);
+  }
+  EXPECT_EQ(CountedMenu::alive, 0) << "freed once, with the layers at the editor's close";
+}

@@ -7,6 +7,7 @@
 
 #include "ABCompPresetBarControl.h"
 #include "ABCopyPresetBarControl.h"
+#include "BarBench.h"
 #include "ControlProbes.h"
 #include "DrawingLog.h"
 #include "KRVGuiCommandTag.h"
@@ -275,4 +276,15 @@ TEST(BarButtons, UndoRedoArrowsAreCirclesOpenOnTheHeadsSide) {
   EXPECT_EQ(heads[heads.size() - 2].points, (std::vector<KRVPoint>{{322, 39}, {322, 35}, {326, 39}, {322, 39}}));
   EXPECT_EQ(heads.back().points, (std::vector<KRVPoint>{{358, 39}, {358, 35}, {354, 39}, {358, 39}}));
   EXPECT_EQ(heads.back().pen.clip, (KRVRect{300, 20, 380, 60}));
+}
+
+TEST(BarButtons, ADoubleClickOnAnArrowReachesTheBarTwice) {
+  BarBench bench;
+  bench.add(new PresetBarNudgeControl({62, -1, 122, 27}, kTagPresetNudge));
+  bench.editor.doubleClick(100, 13);
+  ASSERT_EQ(bench.editor.changes.size(), 2u);
+  for (const auto& change : bench.editor.changes) {
+    EXPECT_EQ(change.index, kTagPresetNudge);
+    EXPECT_EQ(change.value, 1.0) << "next, twice";
+  }
 }

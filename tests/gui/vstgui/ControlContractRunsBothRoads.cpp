@@ -140,16 +140,28 @@ TEST_F(ControlContract, TypedTextReachesTheEditorWithTheFieldsTag) {
 }
 
 TEST_F(ControlContract, ValuesPushedDuringADragAreIgnoredUntilItsRelease) {
-  const KRVPoint knob = centreOf(Editor::kKnobRect);
-  wrapper.press(knob);
-  wrapper.move({knob.x + 60, knob.y});
-  wrapper.setParameterFromHost(Editor::kKnobTag, 0.9);  // the host's echo, or automation
-  EXPECT_NEAR(editor()->knob->getValue(), 0.3, 1e-12);
-  wrapper.move({knob.x + 90, knob.y});
-  EXPECT_NEAR(editor()->knob->getValue(), 0.4, 1e-12) << "the drag is not pulled back";
-  wrapper.release({knob.x + 90, knob.y});
-  wrapper.setParameterFromHost(Editor::kKnobTag, 0.9);
-  EXPECT_DOUBLE_EQ(editor()->knob->getValue(), 0.9);
+  const struct {
+    const char* what;
+    int32_t tag;
+    KRVPoint press, drag;
+    double dragged;
+  } cases[] = {
+      {"knob", Editor::kKnobTag, centreOf(Editor::kKnobRect), {centreOf(Editor::kKnobRect).x + 60, 40}, 0.3},
+      {"switch", Editor::kSwitchTag, {125, 21}, {125, 100}, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KRVBaseControl* control = editor()->control(c.tag);
+    wrapper.press(c.press);
+    wrapper.move(c.drag);
+    wrapper.setParameterFromHost(c.tag, 0.45);  // the host's echo, or automation
+    EXPECT_NEAR(control->getValue(), c.dragged, 1e-12) << "the drag is not pulled back";
+    wrapper.move(c.drag);
+    EXPECT_NEAR(control->getValue(), c.dragged, 1e-12);
+    wrapper.release(c.drag);
+    wrapper.setParameterFromHost(c.tag, 0.45);
+    EXPECT_DOUBLE_EQ(control->getValue(), 0.45) << "applied once released";
+  }
 }
 
 TEST_F(ControlContract, ALostReleaseStillEndsTheEdit) {
