@@ -20,6 +20,7 @@ AAX_Result KRVHostAutomation::PostTouchRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   ++found->second;
+  ++touchRequests[id];
   return AAX_SUCCESS;
 }
 
@@ -27,6 +28,7 @@ AAX_Result KRVHostAutomation::PostReleaseRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   --found->second;
+  ++releaseRequests[id];
   return AAX_SUCCESS;
 }
 
