@@ -70,9 +70,7 @@ class QuillonHXEditor : public KRVBaseEditor {
   void buildAboutBox();
   // The control that shows a parameter of the plain dispatch, or null.
   KRVBaseControl* controlOf(int32_t index) const;
-  void showProcess(double value);
   void showTypedValue(const TypedEntry& entry, double value);
-  void moveNeedle();
   void runEditKnobCountdowns();
   void releaseHiddenFields();
   void forgetPanel();
