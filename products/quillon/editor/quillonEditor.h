@@ -39,6 +39,7 @@ class quillonEditor : public KRVBaseEditor {
   KRVHorizontalSwitch* getProcessSwitch() const { return processSwitch; }
   CQuillonVuMeter2* getMeter() const { return meter; }
   CInfo* getAboutBox() const { return aboutBox; }
+  const NeedleMotion& getNeedle() const { return needle; }
   // The knob of parameter 2 .. 7, or null.
   KRVAnimKnob* knobOf(int32_t index) const;
 
