@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AAX_IAutomationDelegate.h"
 #include "AAX_IEffectGUI.h"
@@ -39,6 +41,8 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   std::map<std::string, int> touches;
   std::map<std::string, int> touchRequests;
   std::map<std::string, int> releaseRequests;
+  // Every request in order: 't'ouch, 's'et or 'r'elease, and the parameter.
+  std::vector<std::pair<char, std::string>> requests;
 
  private:
   // A set request the plug-in makes on its own (its editor, a preset) comes
