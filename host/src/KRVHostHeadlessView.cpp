@@ -45,16 +45,25 @@ uint32_t KRVHostHeadlessView::pixel(int32_t x, int32_t y) const {
   return value;
 }
 
-bool KRVHostHeadlessView::writePng(const std::string& path, std::string* error) const {
+namespace {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
+bool KRVHostHeadlessView::png(std::vector<uint8_t>* bytes, std::string* error) const {
   if (mPixels.empty() || mView.pictures == 0) {
     if (error) *error = "the plug-in drew no picture";
     return false;
   }
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       const_cast<uint8_t*>(mPixels.data()), CAIRO_FORMAT_ARGB32, mView.width, mView.height, mView.stride);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  bytes->clear();
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, bytes);
   cairo_surface_destroy(surface);
   if (status == CAIRO_STATUS_SUCCESS) return true;
-  if (error) *error = cairo_status_to_string(status);
+  if (error) *error = std::string("the picture could not be encoded: ") + cairo_status_to_string(status);
   return false;
 }

@@ -29,7 +29,8 @@ class KRVHostHeadlessView : public KRVHostViewContainer {
   uint32_t pictures() const { return mView.pictures; }
   // 0xAARRGGBB (premultiplied) at a pixel, 0 outside.
   uint32_t pixel(int32_t x, int32_t y) const;
-  bool writePng(const std::string& path, std::string* error) const;
+  // The picture as PNG bytes; false with a reason when there is none.
+  bool png(std::vector<uint8_t>* bytes, std::string* error) const;
 
  protected:
   void* nativeWindow() override { return &mView; }
