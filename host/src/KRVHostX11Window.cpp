@@ -26,7 +26,9 @@ std::unique_ptr<KRVHostX11Window> KRVHostX11Window::open(const std::string& titl
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) {
     xcb_disconnect(c);
-    if (error) *error = "cannot open the display \"" + std::string(display ? display : "") + "\"";
+    if (error)
+      *error = display && *display ? "cannot open the display \"" + std::string(display) + "\""
+                                   : std::string("no display to open a window on (DISPLAY is not set)");
     return nullptr;
   }
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
