@@ -154,17 +154,15 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   *timeFilter = filter;
 }
 
-// The curve needs only the envelope, so it runs over the chunk apart from it.
-// An envelope at its floor takes the floor's gain, worked out at compile time
-// so that it is the same at every optimisation level.
+// The curve needs only the envelope, so it runs over the chunk apart from it,
+// two samples at a time.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  static constexpr double floorGain = ratioCurveGain<Curve>(std::sqrt(kEnvelopeFloor));
-  for (int32_t i = 0; i < count; ++i) {
-    const double env = s.envelope[i];
-    const double gain = env == kEnvelopeFloor ? floorGain : ratioCurveGain<Curve>(std::sqrt(env));
-    s.gain[i] = std::isnan(gain) ? 0.0 : gain;
+  const KRVDouble2 zero{0.0, 0.0};
+  for (int32_t i = 0; i < count; i += 2) {
+    const KRVDouble2 gain = ratioCurveGain<Curve>(krvSqrt2(krvLoad2(s.envelope + i)));
+    krvStore2(s.gain + i, gain == gain ? gain : zero);  // NaN counts as 0
   }
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;

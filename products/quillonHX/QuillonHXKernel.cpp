@@ -219,19 +219,13 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   *releaseFilter = release;
 }
 
-// The curve over the whole chunk, two lanes at a time apart from its arctangent
-// and hyperbolic tangent; then the meter smoother, which is serial.
+// The curve over the whole chunk, two samples at a time; then the meter
+// smoother, which is serial.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  double* const level = s.gain;  // holds E until the gain replaces it
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) store2(level + i, krvSqrt2(load2(s.envelope + i)));
-  for (int32_t i = 0; i < count; ++i) {
-    if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(level[i] * 1.2);
-    if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(level[i]);
-  }
   for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2)
-    store2(s.gain + i, ratioCurveGainFrom<Curve>(load2(level + i), load2(s.curveAtan + i), load2(s.curveTanh + i)));
+    store2(s.gain + i, ratioCurveGain<Curve>(krvSqrt2(load2(s.envelope + i))));
 
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;

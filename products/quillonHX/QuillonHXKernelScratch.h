@@ -28,8 +28,6 @@ struct QuillonHXKernelScratch {
   double dry[kQuillonHXChunkFrames] = {};
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
-  double curveAtan[kQuillonHXChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
-  double curveTanh[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
   double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
 };

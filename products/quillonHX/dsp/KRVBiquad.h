@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "KRVMath.h"
+
 enum KRVBiquadType : int32_t {
   kBiquadOff = 0,
   kBiquadHighPass = 1,
@@ -77,8 +79,9 @@ inline void KRVBiquad::retuneLowPass(double cutoff) {
   // A NaN cutoff designs at the cap rather than poisoning the coefficients.
   const double fc = cutoff < 0.001 ? 0.001 : (cutoff < cap ? cutoff : cap);
   const double w = fc * 6.283185307179586 / sampleRate;
-  const double alpha = std::sin(w) / (2 * q);
-  const double cw = std::cos(w);
+  double sw, cw;
+  krvSinCos(w, &sw, &cw);
+  const double alpha = sw / (2 * q);
   a0 = 1 + alpha;
   const double n = 1 / a0;
   a2 = (1 - alpha) * n;

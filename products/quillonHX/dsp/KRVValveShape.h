@@ -2,13 +2,14 @@
 // samples; unity small-signal gain whenever drive x output = 1.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
-inline double valveShapePositive(double w, double drive, double output) { return std::atan(w * drive) * output; }
+#include "KRVMath.h"
+
+inline double valveShapePositive(double w, double drive, double output) { return krvAtan(w * drive) * output; }
 
 inline double valveShapeNegative(double w, double drive, double output) {
-  return (-std::tanh((-drive) * w * 0.64)) * output / 0.64;
+  return (-krvTanh((-drive) * w * 0.64)) * output / 0.64;
 }
 
 // NaN takes the negative branch.
