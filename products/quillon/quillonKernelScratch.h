@@ -1,6 +1,6 @@
 // Per-chunk working buffers of the plain kernels, kept inside the engine so
-// the audio thread never allocates. Passes in pairs may read one entry past a
-// short chunk; the leftovers there are finite.
+// the audio thread never allocates. Vector passes may read up to three entries
+// past a short chunk; the leftovers there are finite.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,11 @@
 constexpr int32_t kQuillonChunkFrames = 64;
 
 struct quillonKernelScratch {
+  // Envelope leftovers are divided by in the curves, so they start at 1 rather than 0.
+  quillonKernelScratch() {
+    for (double& e : envelope) e = 1.0;
+  }
+
   double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
   double detector[kQuillonChunkFrames] = {};
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes

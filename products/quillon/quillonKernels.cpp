@@ -154,16 +154,12 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   *timeFilter = filter;
 }
 
-// The curve needs only the envelope, so it runs over the chunk apart from it,
-// two samples at a time.
+// The curve needs only the envelope, so it runs over the chunk apart from it.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  const KRVDouble2 zero{0.0, 0.0};
-  for (int32_t i = 0; i < count; i += 2) {
-    const KRVDouble2 gain = ratioCurveGain<Curve>(krvSqrt2(krvLoad2(s.envelope + i)));
-    krvStore2(s.gain + i, gain == gain ? gain : zero);  // NaN counts as 0
-  }
+  krvCurveGains(Curve, s.envelope, s.gain, count);
+  for (int32_t i = 0; i < count; ++i) s.gain[i] = std::isnan(s.gain[i]) ? 0.0 : s.gain[i];
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
@@ -176,11 +172,9 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
                                double valveOutput) {
   quillonKernelScratch& s = scratch;
   constexpr int32_t kChannels = Stereo ? 2 : 1;
-  static_assert(kChannels * kQuillonChunkFrames <= kKRVValveBatch);
   for (int32_t i = 0; i < count; ++i)
     for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
-  if constexpr (Valve)
-    for (int32_t i = 0; i < kChannels * count; ++i) s.shaped[i] = valveShape(s.shaped[i], valveDrive, valveOutput);
+  if constexpr (Valve) krvShapeValve(s.shaped, kChannels * count, valveDrive, valveOutput);
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;

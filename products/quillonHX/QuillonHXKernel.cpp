@@ -83,8 +83,10 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
     const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
     withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
-    withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(); });
-    followEnvelopeChunk(count);
+    withBool(block.autoTimes, [&]<bool Auto>() {
+      speedAndScaleChunk<Auto>(count);
+      followEnvelopeChunk<Auto>(count);
+    });
     withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
@@ -161,9 +163,11 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// Element-wise work, over whole chunks so the loops have a fixed length and vectorise.
+// Element-wise work, over whole chunks so the loops have a fixed length and
+// vectorise. With automatic timing the cutoffs move every sample, and so do
+// the two designs the envelope loop picks from; without it they stay put.
 template <bool AutoTimes>
-void QuillonHXEffect::speedAndScaleChunk() {
+void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const double attack = attackTime, release = releaseTime;
   static_assert(kQuillonHXChunkFrames % 2 == 0);
@@ -173,39 +177,62 @@ void QuillonHXEffect::speedAndScaleChunk() {
     store2(s.releaseCutoff + i, g / release);
     store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
   }
+  if constexpr (AutoTimes) {
+    krvDesignLowPasses(s.attackCutoff, count, attackFilter->sampleRate, attackFilter->q, &s.attackDesign);
+    krvDesignLowPasses(s.releaseCutoff, count, releaseFilter->sampleRate, releaseFilter->q, &s.releaseDesign);
+  }
 }
 
-// The only truly serial part: attack and release share one history.
+namespace {
+
+// The design the envelope loop steps with at sample i.
+struct DesignAt {
+  const KRVLowPassDesigns* perSample;  // null: `fixed` for every sample
+  KRVLowPassCoefficients<double> fixed;
+
+  void applyTo(KRVBiquad& filter, int32_t i) const {
+    if (perSample) {
+      filter.a1 = perSample->a1[i];
+      filter.a2 = perSample->a2[i];
+      filter.b0 = filter.b2 = perSample->b0[i];
+      filter.b1 = perSample->b1[i];
+    } else {
+      filter.a1 = fixed.a1;
+      filter.a2 = fixed.a2;
+      filter.b0 = filter.b2 = fixed.b0;
+      filter.b1 = fixed.b1;
+    }
+  }
+};
+
+}  // namespace
+
+// The only truly serial part. The attack and release filters are retuned
+// every sample and share one history, so one filter state serves both, with
+// the coefficients of the path the sample takes.
+template <bool AutoTimes>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  KRVBiquad attack = *attackFilter;
-  KRVBiquad release = *releaseFilter;
+  const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
+    return AutoTimes ? DesignAt{&perSample, {}}
+                     : DesignAt{nullptr, krvLowPassFor(cutoff[0], filter.sampleRate, filter.q)};
+  };
+  const DesignAt attackAt = designFor(s.attackDesign, s.attackCutoff, *attackFilter);
+  const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
+  KRVBiquad filter = *attackFilter;
   double env = envelope;
-  double attackFor = attackRetunedFor;
-  double releaseFor = releaseRetunedFor;
 
   for (int32_t i = 0; i < count; ++i) {
     const double p = s.power[i];
-    // Only the filter about to be stepped needs this sample's design.
     if (p > env) {
-      const double cutoff = s.attackCutoff[i];
-      if (cutoff != attackFor) {
-        attack.retuneLowPass(cutoff);
-        attackFor = cutoff;
-      }
-      attack.tick4SecondOrder(p);
-      attack.tick4SecondOrder(p);
-      attack.tickSecondOrder(p);
-      env = attack.tickSecondOrder(p);
-      release.copyStateFrom(attack);
+      attackAt.applyTo(filter, i);
+      filter.tick4SecondOrder(p);
+      filter.tick4SecondOrder(p);
+      filter.tickSecondOrder(p);
+      env = filter.tickSecondOrder(p);
     } else {
-      const double cutoff = s.releaseCutoff[i];
-      if (cutoff != releaseFor) {
-        release.retuneLowPass(cutoff);
-        releaseFor = cutoff;
-      }
-      env = release.tickSecondOrder(p);
-      attack.copyStateFrom(release);
+      releaseAt.applyTo(filter, i);
+      env = filter.tickSecondOrder(p);
     }
     if (std::isnan(env)) env = 0;
     if (env < 0.001) env = 0.001;
@@ -213,10 +240,12 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   }
 
   envelope = env;
-  attackRetunedFor = attackFor;
-  releaseRetunedFor = releaseFor;
-  *attackFilter = attack;
-  *releaseFilter = release;
+  // Both filters end as the per-sample algorithm leaves them: retuned to this
+  // chunk's last cutoffs, with the shared history.
+  attackFilter->retuneLowPass(s.attackCutoff[count - 1]);
+  releaseFilter->retuneLowPass(s.releaseCutoff[count - 1]);
+  attackFilter->copyStateFrom(filter);
+  releaseFilter->copyStateFrom(filter);
 }
 
 // The curve over the whole chunk, two samples at a time; then the meter
@@ -224,8 +253,7 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2)
-    store2(s.gain + i, ratioCurveGain<Curve>(krvSqrt2(load2(s.envelope + i))));
+  krvCurveGains(Curve, s.envelope, s.gain, kQuillonHXChunkFrames);
 
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
@@ -242,12 +270,19 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
-  static_assert(2 * kQuillonHXChunkFrames <= kKRVValveBatch);
+  // The valve shapes only the components the mode outputs: both lanes of
+  // (xa, xb) in Mode OO, else the one lane, gathered.
   double* const shaped = s.shapedAB;
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-  if constexpr (Valve && usesA && usesB) krvShapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesA && !usesB) krvShapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesB && !usesA) krvShapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);
+  if constexpr (usesA && usesB) {
+    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
+    if constexpr (Valve) krvShapeValve(shaped, 2 * count, block.valveDrive, block.valveOutput);
+  } else {
+    constexpr int32_t lane = usesA ? 0 : 1;
+    double* const one = s.shapedOne;
+    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
+    if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
+    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) shaped[2 * i + lane] = one[i];
+  }
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-constexpr int32_t kQuillonHXChunkFrames = 64;
+#include "KRVLowPassDesign.h"
+
+constexpr int32_t kQuillonHXChunkFrames = kKRVDesignBatch;
 
 struct QuillonHXKernelScratch {
   // Drive and envelope leftovers are divided by, so they start at 1 rather than 0.
@@ -22,6 +24,7 @@ struct QuillonHXKernelScratch {
   double slow[kQuillonHXChunkFrames] = {};
   double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
   double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
+  KRVLowPassDesigns attackDesign, releaseDesign;     // the two filters retuned to those cutoffs
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
@@ -30,4 +33,5 @@ struct QuillonHXKernelScratch {
   double envelope[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
   double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
+  double shapedOne[kQuillonHXChunkFrames] = {};     // the one of them a single-component mode shapes
 };

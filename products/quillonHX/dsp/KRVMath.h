@@ -9,6 +9,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "KRVLanes.h"
@@ -19,7 +20,7 @@ template <typename T>
 using Bits = typename KRVLaneBits<T>::type;
 
 template <typename T>
-inline T splat(double v) {
+KRV_INLINE T splat(double v) {
   if constexpr (sizeof(T) == sizeof(double))
     return v;
   else
@@ -27,31 +28,32 @@ inline T splat(double v) {
 }
 
 template <typename T>
-inline Bits<T> bitsOf(T x) {
+KRV_INLINE Bits<T> bitsOf(T x) {
   return std::bit_cast<Bits<T>>(x);
 }
 
 template <typename T>
-inline T fromBits(Bits<T> b) {
+KRV_INLINE T fromBits(Bits<T> b) {
   return std::bit_cast<T>(b);
 }
 
 constexpr uint64_t kSignBit = 0x8000000000000000u;
 
 template <typename T>
-inline T magnitude(T x) {
+KRV_INLINE T magnitude(T x) {
   return fromBits<T>(bitsOf(x) & ~kSignBit);
 }
 
 // `m` (not negative) with the sign of `x`.
 template <typename T>
-inline T withSignOf(T m, T x) {
+KRV_INLINE T withSignOf(T m, T x) {
   return fromBits<T>(bitsOf(m) | (bitsOf(x) & kSignBit));
 }
 
 template <typename T, int N>
-inline T horner(T z, const double (&c)[N]) {
+KRV_INLINE T horner(T z, const double (&c)[N]) {
   T p = splat<T>(c[0]);
+#pragma GCC unroll 16
   for (int i = 1; i < N; ++i) p = p * z + c[i];
   return p;
 }
@@ -91,18 +93,45 @@ constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
 
 }  // namespace krvmath
 
+namespace krvmath {
+
+// True when every lane of a comparison result is true.
+template <typename M>
+KRV_INLINE bool allLanes(M m) {
+  if constexpr (sizeof(M) == 1) {
+    return m;
+  } else {
+    bool all = true;
+    for (size_t i = 0; i < sizeof(M) / sizeof(m[0]); ++i) all = all && m[i] != 0;
+    return all;
+  }
+}
+
+// sin r and cos r for |r| <= pi/4.
+template <typename T>
+KRV_INLINE void sinCosNearZero(T r, T* sine, T* cosine) {
+  const T z = r * r;
+  // A zero keeps its sign, as the C library's sine does.
+  *sine = z == 0.0 ? r : r + r * z * horner(z, kSin);
+  *cosine = 1.0 + z * (z * horner(z, kCos) - 0.5);
+}
+
+// Below this no lane needs the reduction, which would leave it as it is.
+constexpr double kNoReductionBelow = 0.78;
+
+}  // namespace krvmath
+
 // sin x and cos x together, for |x| up to about 1e5.
 template <typename T>
-inline void krvSinCos(T x, T* sine, T* cosine) {
+KRV_INLINE void krvSinCos(T x, T* sine, T* cosine) {
   using namespace krvmath;
+  if (allLanes(magnitude(x) < kNoReductionBelow)) return sinCosNearZero(x, sine, cosine);
   const T t = x * kTwoOverPi + kRoundMagic;
   const T k = t - kRoundMagic;
   const Bits<T> quadrant = bitsOf(t);
   const T r = ((x - k * kHalfPiHi) - k * kHalfPiMid) - k * kHalfPiLo;
-  const T z = r * r;
-  // A zero keeps its sign, as the C library's sine does.
-  const T s = z == 0.0 ? r : r + r * z * horner(z, kSin);
-  const T c = 1.0 + z * (z * horner(z, kCos) - 0.5);
+  T s, c;
+  sinCosNearZero(r, &s, &c);
   const auto odd = (quadrant & 1) != 0;
   const T sr = odd ? c : s;
   const T cr = odd ? s : c;
@@ -112,7 +141,7 @@ inline void krvSinCos(T x, T* sine, T* cosine) {
 }
 
 template <typename T>
-inline T krvAtan(T x) {
+KRV_INLINE T krvAtan(T x) {
   using namespace krvmath;
   const T a = magnitude(x);
   // atan a = base + atan t, with |t| <= tan(pi/8).
@@ -130,7 +159,7 @@ inline T krvAtan(T x) {
 
 // e^y for -745 < y <= 0 (the only range the engines need).
 template <typename T>
-inline T krvExpOfNonPositive(T y) {
+KRV_INLINE T krvExpOfNonPositive(T y) {
   using namespace krvmath;
   const T t = y * kInvLn2 + kRoundMagic;
   const T k = t - kRoundMagic;
@@ -140,15 +169,27 @@ inline T krvExpOfNonPositive(T y) {
   return p * fromBits<T>((bitsOf(t) + 1023) << 52);
 }
 
+// tanh a for 0 <= a < kKRVTanhNearLimit, and for a at or past it; krvTanh
+// picks one by |x|. Callers that sort their values by range may call a part
+// alone: it gives the same bits.
+constexpr double kKRVTanhNearLimit = 0.55;
+
 template <typename T>
-inline T krvTanh(T x) {
-  using namespace krvmath;
-  const T a = magnitude(x);
+KRV_INLINE T krvTanhNear(T a) {
   const T z = a * a;
-  const T near = a + a * z * horner(z, kTanh);
+  return a + a * z * krvmath::horner(z, krvmath::kTanh);
+}
+
+template <typename T>
+KRV_INLINE T krvTanhFar(T a) {
   // Past 20 the result rounds to 1; NaN stays NaN.
-  const T capped = a > 20.0 ? splat<T>(20.0) : a;
+  const T capped = a > 20.0 ? krvmath::splat<T>(20.0) : a;
   const T e = krvExpOfNonPositive(-2.0 * capped);
-  const T far = (1.0 - e) / (1.0 + e);
-  return withSignOf(a < 0.55 ? near : far, x);
+  return (1.0 - e) / (1.0 + e);
+}
+
+template <typename T>
+KRV_INLINE T krvTanh(T x) {
+  const T a = krvmath::magnitude(x);
+  return krvmath::withSignOf(a < kKRVTanhNearLimit ? krvTanhNear(a) : krvTanhFar(a), x);
 }
