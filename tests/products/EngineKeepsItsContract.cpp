@@ -1,6 +1,7 @@
 // What every engine promises its host, compiled once per edition: the output
-// does not depend on how the host cuts the signal into blocks, bypass passes
-// every bit, and non-finite samples, rates or values never derail the engine.
+// does not depend on how the host cuts the signal into blocks or on which
+// processor-specific build of the kernels runs, bypass passes every bit, and
+// non-finite samples, rates or values never derail the engine.
 // EditionUnderTest.h, from the edition's own test folder, names the engine,
 // its meter slot, the settings that reach every kernel path and the prefix of
 // its suite names.
@@ -18,6 +19,7 @@
 
 #include "EditionUnderTest.h"
 #include "EngineBlockRunner.h"
+#include "KRVVectorPath.h"
 #include "TestSignals.h"
 
 namespace {
@@ -131,6 +133,45 @@ TEST(KRV_EDITION_SUITE(BlockSplit), DoublePathComputesWhatTheFloatPathRounds) {
       for (size_t i = 0; i < wide.size(); ++i) mismatches += float(wide[i]) != reference[i];
       EXPECT_EQ(mismatches, 0);
       EXPECT_EQ(meterOf(doubles), meterOf(floats));
+    }
+}
+
+// Selects a build of the vector passes for one scope.
+class UsingVectorPath {
+ public:
+  explicit UsingVectorPath(KRVVectorPath path) : previous(krvVectorPath()) { used = krvUseVectorPath(path); }
+  ~UsingVectorPath() { krvUseVectorPath(previous); }
+  bool used;
+
+ private:
+  KRVVectorPath previous;
+};
+
+TEST(KRV_EDITION_SUITE(VectorPaths), TheAvx2BuildGivesThePortableBits) {
+  if (!krvVectorPathSupported(KRVVectorPath::kAvx2)) GTEST_SKIP() << "this processor has no AVX2";
+  const signals::Stereo in = signals::program(20000, 21);
+  for (const auto& [label, slots] : Edition::kernelPaths())
+    for (bool stereo : {true, false}) {
+      SCOPED_TRACE(testing::Message() << label << ", " << channelsOf(stereo));
+      std::vector<float> floats[2];
+      std::vector<double> doubles[2];
+      double meters[2];
+      const KRVVectorPath paths[2] = {KRVVectorPath::kPortable, KRVVectorPath::kAvx2};
+      for (int p = 0; p < 2; ++p) {
+        UsingVectorPath using_(paths[p]);
+        ASSERT_TRUE(using_.used);
+        ASSERT_EQ(krvVectorPath(), paths[p]);
+        Engine single, wide;
+        configure(single, slots);
+        configure(wide, slots);
+        floats[p] = renderInPlace<float>(single, in, stereo);
+        doubles[p] = renderInPlace<double>(wide, in, stereo);
+        meters[p] = meterOf(wide);
+      }
+      EXPECT_TRUE(Output::bitsEqual(floats[0], floats[1]));
+      EXPECT_TRUE(doubles[0].size() == doubles[1].size() &&
+                  std::memcmp(doubles[0].data(), doubles[1].data(), doubles[0].size() * sizeof(double)) == 0);
+      EXPECT_EQ(meters[0], meters[1]);
     }
 }
 
