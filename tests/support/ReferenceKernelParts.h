@@ -11,7 +11,8 @@ namespace reference {
 struct Biquad {
   enum Kind { kHighPass, kLowPass };
 
-  Biquad(double rate, Kind kind, double frequency, double q) : sampleRate(rate), kind(kind), frequency(frequency), q(q) {
+  Biquad(double rate, Kind kind, double frequency, double q)
+      : sampleRate(rate), kind(kind), frequency(frequency), q(q) {
     design();
   }
 

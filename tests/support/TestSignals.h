@@ -107,4 +107,51 @@ inline Stereo program(size_t frames, uint32_t seed = 1) {
   });
 }
 
+// A sine sweeping up from 20 Hz to 0.45 x rate over the whole length, at -6 dBFS,
+// a quarter turn apart between the channels.
+inline Stereo sweep(size_t frames, double rate) {
+  const double from = 20, to = 0.45 * rate, growth = std::log(to / from) / double(frames);
+  double phase = 0;
+  return makeStereo(frames, [&](size_t i) {
+    phase += 2 * 3.141592653589793 * from * std::exp(growth * double(i)) / rate;
+    return std::pair{0.5 * std::sin(phase), 0.5 * std::cos(phase)};
+  });
+}
+
+// Drum-like hits: a sharp attack decaying over about 60 ms, four a second, a
+// loud low thump on the left and a bright crack on the right.
+inline Stereo drumHits(size_t frames, double rate) {
+  Noise noise(77);
+  const size_t every = size_t(rate / 4);
+  return makeStereo(frames, [&](size_t i) {
+    const double t = double(i % every) / rate;
+    const double decay = std::exp(-t / 0.06);
+    const double thump = 0.95 * decay * std::sin(2 * 3.141592653589793 * 60 * t);
+    const double crack = 0.8 * decay * decay * noise.next();
+    return std::pair{thump + 0.1 * crack, crack};
+  });
+}
+
+// Noise at about -50 dBFS with stretches of digital silence between.
+inline Stereo quietWithGaps(size_t frames, double rate) {
+  Noise noise(5);
+  const size_t stretch = size_t(rate / 10);
+  return makeStereo(frames, [&](size_t i) {
+    const bool gap = (i / stretch) % 3 == 2;
+    const double l = noise.next() * 0.003, r = noise.next() * 0.003;
+    return gap ? std::pair{0.0, 0.0} : std::pair{l, r};
+  });
+}
+
+// Program material with NaN and infinities scattered through both channels.
+inline Stereo withNonFinite(Stereo s) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  for (size_t i = 101, k = 0; i + 1 < s.size(); i += 997, ++k) {
+    s.left[i] = bad[k % 3];
+    s.right[i + (k % 2)] = bad[(k + 1) % 3];
+  }
+  return s;
+}
+
 }  // namespace signals
