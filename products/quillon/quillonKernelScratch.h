@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-constexpr int32_t kQuillonChunkFrames = 64;
+#include "KRVLowPassDesign.h"
+
+constexpr int32_t kQuillonChunkFrames = kKRVDesignBatch;
 
 struct quillonKernelScratch {
   // Envelope leftovers are divided by in the curves, so they start at 1 rather than 0.
@@ -13,11 +15,13 @@ struct quillonKernelScratch {
     for (double& e : envelope) e = 1.0;
   }
 
-  double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
+  double noise[2 * kQuillonChunkFrames + 4] = {};  // the noise floor, update by update
+  double drivenLR[2 * kQuillonChunkFrames] = {};   // driven input with noise, L and R interleaved (mono: L only)
   double detector[kQuillonChunkFrames] = {};
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
   double slow[kQuillonChunkFrames] = {};
   double cutoff[kQuillonChunkFrames] = {};  // time-filter cutoff g / time constant
+  KRVLowPassDesigns design;                 // the time filter retuned to it
   double inverseDrive[kQuillonChunkFrames] = {};
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
   double envelope[kQuillonChunkFrames] = {};

@@ -73,7 +73,7 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   KRVBiquad highPassMono = *sidechainHighPass[0];
   KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  KRVNoiseState n = noise;
+  noise.fill(s.noise, (Stereo ? 2 : 1) * count);  // stereo: two updates per sample, L then R
   double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
@@ -90,15 +90,13 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
     double d;
     if constexpr (Stereo) {
       const KRVDouble2 input{krvCleanSample(inL[i]), krvCleanSample(inR[i])};
-      const double noiseA = n.next();
-      const double noiseB = n.next();
-      const KRVDouble2 driven = KRVDouble2{noiseA, noiseB} + drive * input;
+      const KRVDouble2 driven = krvLoad2(s.noise + 2 * i) + drive * input;
       krvStore2(s.drivenLR + 2 * i, driven);
       const KRVDouble2 h = highPassStereo.tick(driven);
       const KRVDouble2 squares = h * h;
       d = (squares[1] + squares[0]) * 0.7071;
     } else {
-      const double x = n.next() + drive * krvCleanSample(inL[i]);
+      const double x = s.noise[i] + drive * krvCleanSample(inL[i]);
       s.drivenLR[i] = x;
       d = std::fabs(highPassMono.tickSecondOrder(x));
     }
@@ -111,7 +109,6 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   driveSmoothed = drive;
   inverseDrive = inverse;
   outputSmoothed = output;
-  noise = n;
   if constexpr (Stereo)
     highPassStereo.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   else
@@ -119,7 +116,8 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// The program-dependent cutoff of every sample, two at a time.
+// The program-dependent cutoff of every sample, two at a time, and the time
+// filter's design for each.
 void quillonEffect::cutoffChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   const double time = timeConstant;
@@ -128,6 +126,7 @@ void quillonEffect::cutoffChunk(int32_t count) {
     const KRVDouble2 g = programDependentCutoff<true>(krvLoad2(s.fast + i), krvLoad2(s.slow + i));
     krvStore2(s.cutoff + i, g / time);
   }
+  krvDesignLowPasses(s.cutoff, count, timeFilter->sampleRate, timeFilter->q, &s.design);
 }
 
 // A rising detector runs the time filter several times per sample. Single
@@ -140,8 +139,10 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
   for (int32_t i = 0; i < count; ++i) {
     const double d = s.detector[i];
-    // The design depends only on the cutoff, so an unchanged one keeps it.
-    if (i == 0 || s.cutoff[i] != s.cutoff[i - 1]) filter.retuneLowPass(s.cutoff[i]);
+    filter.a1 = s.design.a1[i];
+    filter.a2 = s.design.a2[i];
+    filter.b0 = filter.b2 = s.design.b0[i];
+    filter.b1 = s.design.b1[i];
     const int32_t steps = d > env ? attackSteps : 1;
     double level = 0.0;
     for (int32_t step = 0; step < steps; ++step) level = filter.tickSecondOrder(d);
@@ -151,7 +152,9 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   }
 
   envelope = env;
-  *timeFilter = filter;
+  // As the per-sample algorithm leaves it: retuned to the chunk's last cutoff.
+  timeFilter->retuneLowPass(s.cutoff[count - 1]);
+  timeFilter->copyStateFrom(filter);
 }
 
 // The curve needs only the envelope, so it runs over the chunk apart from it.

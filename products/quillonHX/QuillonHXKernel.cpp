@@ -102,7 +102,7 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   QuillonHXKernelScratch& s = scratch;
   KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  KRVNoiseState n = noise;
+  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
   const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
   // A level switched off is stored as 0 every sample.
   const Mask2 levelsOn{dryOn != 0 ? -1 : 0, wetOn != 0 ? -1 : 0};
@@ -138,9 +138,7 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     } else {
       a = b = L - R;
     }
-    const double noiseA = n.next();
-    const double noiseB = n.next();
-    const Double2 driven = Double2{noiseA, noiseB} + drive * Double2{a, b};
+    const Double2 driven = load2(s.noise + 2 * i) + drive * Double2{a, b};
     store2(s.drivenAB + 2 * i, driven);
 
     const Double2 h = highPass.tick(driven);
@@ -158,7 +156,6 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   makeupSmoothed = gains[1];
   drySmoothed = levels[0];
   wetSmoothed = levels[1];
-  noise = n;
   highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
