@@ -35,6 +35,7 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   template <typename Sample>
   void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
   BlockSettings prepareBlock();
+  void glideChunk(int32_t count);
   template <typename Sample, int32_t Mode>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
   template <bool AutoTimes>

@@ -1,7 +1,8 @@
 // The per-sample compressor of QuillonHXEffect. Each block is cut into chunks
 // that run in passes, each doing for the whole chunk what the per-sample order
 // would do, so the output is the same bits while only the envelope stays serial:
-//   detect:  smoothing, noise, drive, side-chain filter, power, fast/slow envelopes
+//   detect:  smoothing, noise, drive (element-wise), then side-chain filter,
+//            power, fast/slow envelopes
 //   speed:   program-dependent cutoffs and output scale, element-wise
 //   follow:  attack/release envelope
 //   gain:    ratio curve and meter smoother
@@ -15,6 +16,7 @@
 #include "KRVCleanSample.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
+#include "KRVMath.h"
 #include "KRVProgramDependentCutoff.h"
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
@@ -94,37 +96,49 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   }
 }
 
-// The serial part of the detector: smoothers, noise, side-chain and envelope
-// filters. Paired values share a vector: (drive, make-up), (dry, wet), the two
-// side-chain filters and the fast and slow envelope filters.
-template <typename Sample, int32_t Mode>
-void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+// The smoothers of the chunk. Once one step moves none of them they stay put
+// for good, and the chunk takes their values as they are.
+void QuillonHXEffect::glideChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
-  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
   const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
   // A level switched off is stored as 0 every sample.
   const Mask2 levelsOn{dryOn != 0 ? -1 : 0, wetOn != 0 ? -1 : 0};
   const Double2 zero{0.0, 0.0};
   Double2 gains{driveSmoothed, makeupSmoothed}, levels{drySmoothed, wetSmoothed};
-  const Sample* const inL = in[0] + offset;
-  const Sample* const inR = in[1] + offset;
-
-  for (int32_t i = 0; i < count; ++i) {
+  const auto step = [&] {
     gains = krvGlide(gainTargets, gains, 1e-16);
     levels = krvGlide(levelTargets, levels, 1e-16);
     levels = levelsOn ? levels : zero;
-    const double drive = gains[0];
-    s.drive[i] = drive;
+  };
+  const Double2 gainsBefore = gains, levelsBefore = levels;
+  step();
+  const bool settled = krvmath::allLanes(gains == gainsBefore) && krvmath::allLanes(levels == levelsBefore);
+  for (int32_t i = 0; i < count; ++i) {
+    if (!settled && i > 0) step();
+    s.drive[i] = gains[0];
     s.makeup[i] = gains[1];
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
+  }
+  driveSmoothed = gains[0];
+  inverseDrive = 1 / gains[0];
+  makeupSmoothed = gains[1];
+  drySmoothed = levels[0];
+  wetSmoothed = levels[1];
+}
 
-    const double L = krvCleanSample(inL[i]);
-    const double R = krvCleanSample(inR[i]);
-    s.left[i] = L;
-    s.right[i] = R;
+// The detector: the driven inputs with their noise, element-wise over the
+// chunk, then the serial side-chain and envelope filters, each pair in one
+// vector (the two side-chain filters, the fast and slow envelopes).
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  glideChunk(count);
+  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
+  krvCleanSamples(in[0] + offset, s.left, count);
+  krvCleanSamples(in[1] + offset, s.right, count);
+  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) {
+    const double L = s.left[i], R = s.right[i];
     double a, b;
     if constexpr (Mode == kModeM) {
       a = b = (R + L) * 0.5;
@@ -138,10 +152,14 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     } else {
       a = b = L - R;
     }
-    const Double2 driven = load2(s.noise + 2 * i) + drive * Double2{a, b};
-    store2(s.drivenAB + 2 * i, driven);
+    store2(s.drivenAB + 2 * i, load2(s.noise + 2 * i) + s.drive[i] * Double2{a, b});
+  }
 
-    const Double2 h = highPass.tick(driven);
+  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
+  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  const Double2 zero{0.0, 0.0};
+  for (int32_t i = 0; i < count; ++i) {
+    const Double2 h = highPass.tick(load2(s.drivenAB + 2 * i));
     const Double2 squares = h * h;
     const double p = (squares[1] + squares[0]) * 0.7071;
     s.power[i] = p;
@@ -150,12 +168,6 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.fast[i] = fastSlow[0];
     s.slow[i] = fastSlow[1];
   }
-
-  driveSmoothed = gains[0];
-  inverseDrive = 1 / gains[0];
-  makeupSmoothed = gains[1];
-  drySmoothed = levels[0];
-  wetSmoothed = levels[1];
   highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }

@@ -8,9 +8,12 @@
 // measured worst case).
 #pragma once
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "KRVLanes.h"
 
@@ -95,16 +98,30 @@ constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
 
 namespace krvmath {
 
-// True when every lane of a comparison result is true.
+// One bit per lane of a comparison result (a bool for the scalar form).
+template <typename M>
+KRV_INLINE int laneBits(M m) {
+  if constexpr (sizeof(M) == 1) {
+    return m ? 1 : 0;
+  } else {
+    static_assert(sizeof(M) == 16 || sizeof(M) == 32);
+    __m128d halves[sizeof(M) / 16];
+    std::memcpy(halves, &m, sizeof m);
+    int bits = _mm_movemask_pd(halves[0]);
+    if constexpr (sizeof(M) == 32) bits |= _mm_movemask_pd(halves[1]) << 2;
+    return bits;
+  }
+}
+
 template <typename M>
 KRV_INLINE bool allLanes(M m) {
-  if constexpr (sizeof(M) == 1) {
-    return m;
-  } else {
-    bool all = true;
-    for (size_t i = 0; i < sizeof(M) / sizeof(m[0]); ++i) all = all && m[i] != 0;
-    return all;
-  }
+  constexpr int kAll = sizeof(M) == 1 ? 1 : (1 << (sizeof(M) / 8)) - 1;
+  return laneBits(m) == kAll;
+}
+
+template <typename M>
+KRV_INLINE bool noLane(M m) {
+  return laneBits(m) == 0;
 }
 
 // sin r and cos r for |r| <= pi/4.
@@ -190,6 +207,11 @@ KRV_INLINE T krvTanhFar(T a) {
 
 template <typename T>
 KRV_INLINE T krvTanh(T x) {
-  const T a = krvmath::magnitude(x);
-  return krvmath::withSignOf(a < kKRVTanhNearLimit ? krvTanhNear(a) : krvTanhFar(a), x);
+  using namespace krvmath;
+  const T a = magnitude(x);
+  const auto near = a < kKRVTanhNearLimit;
+  // Lanes that agree need only their part; the choice below would pick it anyway.
+  if (allLanes(near)) return withSignOf(krvTanhNear(a), x);
+  if (noLane(near)) return withSignOf(krvTanhFar(a), x);
+  return withSignOf(near ? krvTanhNear(a) : krvTanhFar(a), x);
 }
