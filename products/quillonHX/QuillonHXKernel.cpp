@@ -113,12 +113,20 @@ void QuillonHXEffect::glideChunk(int32_t count) {
   const Double2 gainsBefore = gains, levelsBefore = levels;
   step();
   const bool settled = krvmath::allLanes(gains == gainsBefore) && krvmath::allLanes(levels == levelsBefore);
-  for (int32_t i = 0; i < count; ++i) {
-    if (!settled && i > 0) step();
+  const auto store = [&](int32_t i) {
     s.drive[i] = gains[0];
     s.makeup[i] = gains[1];
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
+  };
+  store(0);
+  if (settled) {
+    for (int32_t i = 1; i < count; ++i) store(i);
+  } else {
+    for (int32_t i = 1; i < count; ++i) {
+      step();
+      store(i);
+    }
   }
   driveSmoothed = gains[0];
   inverseDrive = 1 / gains[0];
