@@ -76,9 +76,7 @@ void HostRenderFile(benchmark::State& state, const char* bundle) {
 
 BENCHMARK_CAPTURE(HostRenderFile, QuillonHX, KRV_BENCH_HX_LIBRARY)
     ->Name("QuillonHX/HostRenderFile")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HostRenderFile, quillon, KRV_BENCH_PLAIN_LIBRARY)
     ->Name("quillon/HostRenderFile")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Unit(benchmark::kMillisecond);

@@ -161,7 +161,12 @@ template <typename T>
 KRV_INLINE T krvAtan(T x) {
   using namespace krvmath;
   const T a = magnitude(x);
-  // atan a = base + atan t, with |t| <= tan(pi/8).
+  // atan a = base + atan t, with |t| <= tan(pi/8). Where no lane needs the
+  // reduction, t = a and a zero base leave the same bits without it.
+  if (noLane(a > kTanEighthPi)) {
+    const T z = a * a;
+    return withSignOf(a * z * horner(z, kAtan) + a, x);
+  }
   const auto mid = a > kTanEighthPi;
   const auto high = a > kTanThreeEighthsPi;
   const T one = splat<T>(1.0), zero = splat<T>(0.0);
