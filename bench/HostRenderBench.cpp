@@ -8,7 +8,7 @@
 #include "KRVHostSession.h"
 #include "KRVHostTestSignal.h"
 
-KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreateQuillonHX();
+KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreate_quillonHX();
 
 namespace {
 
@@ -53,7 +53,7 @@ void HostRender(benchmark::State& state) {
   KRVHostAudio out = in;
   KRVHostInstance& instance = session->instance();
   instance.setSampleRate(float(kRate));
-  krv_bench::EnginePtr engine(krvBenchCreateQuillonHX());
+  krv_bench::EnginePtr engine(krvBenchCreate_quillonHX());
   engine->setSampleRate(kRate);
   for (int32_t slot = 0; slot < 16; ++slot) {
     const std::string id = session->slotId(slot);

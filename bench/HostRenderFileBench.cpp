@@ -1,40 +1,39 @@
 // Each deliverable rendering the WAV file named by KRV_BENCH_INPUT through the
-// host stand-in, as krvhost renders it, at the edition's defaults: the input is
-// read before and the output allocated before timing starts, so only the
-// render loop is measured. Counters: ns_per_frame (per stereo frame) and xRT.
-// Without KRV_BENCH_INPUT the cases are skipped.
+// host stand-in's render loop, as krvhost renders it, at the edition's
+// defaults in 512-frame blocks: the input is read and the output allocated
+// before timing starts, so no file I/O or allocation is measured. Counters:
+// ns_per_frame (per stereo frame) and xRT. Without KRV_BENCH_INPUT the cases
+// are skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "KRVHostAudio.h"
+#include "KRVHostAudioFileReader.h"
+#include "KRVHostAudioStream.h"
 #include "KRVHostSession.h"
 
 namespace {
 
 constexpr int32_t kBlock = 512;
 
-// The block loop of krvhost's render: the direct-data timer, then the render
-// call with the peak taps cleared, block by block.
-// Kept out of line so that a profiler can count this loop alone.
-[[gnu::noinline]] void renderFile(KRVHostInstance& instance, const KRVHostAudio& in, KRVHostAudio& out) {
-  const int channels = int(in.channels.size());
-  const int64_t frames = in.frames();
-  for (int64_t start = 0; start < frames; start += kBlock) {
-    const int32_t count = int32_t(frames - start < kBlock ? frames - start : kBlock);
-    instance.wakeDirectData();
-    float* inputs[2] = {};
-    float* outputs[2] = {};
-    for (int c = 0; c < channels; ++c) {
-      inputs[c] = const_cast<float*>(in.channels[size_t(c)].data()) + start;
-      outputs[c] = out.channels[size_t(c)].data() + start;
-    }
-    instance.setMeter(0, 0.0f);
-    instance.setMeter(1, 0.0f);
-    instance.render(inputs, outputs, count);
-  }
+// The whole file in memory, through the host stand-in's own reader.
+bool readWhole(const char* path, KRVHostAudio* audio, std::string* error) {
+  auto reader = KRVHostAudioFileReader::open(path, error);
+  if (!reader) return false;
+  audio->rate = reader->rate();
+  audio->channels.assign(size_t(reader->channels()), {});
+  KRVHostAudioBufferSink sink(*audio);
+  std::vector<std::vector<float>> block(size_t(reader->channels()), std::vector<float>(kBlock));
+  std::vector<float*> pointers;
+  for (auto& channel : block) pointers.push_back(channel.data());
+  for (int32_t got; (got = reader->read(pointers.data(), kBlock)) > 0;) sink.write(pointers.data(), got, error);
+  if (audio->frames() > 0) return true;
+  *error = std::string(path) + " holds no audio";
+  return false;
 }
 
 void HostRenderFile(benchmark::State& state, const char* bundle) {
@@ -44,8 +43,8 @@ void HostRenderFile(benchmark::State& state, const char* bundle) {
     return;
   }
   std::string error;
-  KRVHostAudio input;
-  if (!krvHostReadAudio(path, &input, &error)) {
+  KRVHostAudio in;
+  if (!readWhole(path, &in, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -54,15 +53,19 @@ void HostRenderFile(benchmark::State& state, const char* bundle) {
     state.SkipWithError(error.c_str());
     return;
   }
-  KRVHostInstance& instance = session->instance();
-  const KRVHostAudio in = krvHostFitChannels(input, instance.channels());
-  KRVHostAudio out = in;
-  instance.setSampleRate(float(in.rate));
+  // The output keeps its capacity from one pass to the next, so writing it never allocates.
+  KRVHostAudio out;
+  out.rate = in.rate;
+  out.channels.assign(size_t(session->instance().channels()), {});
+  for (auto& channel : out.channels) channel.reserve(size_t(in.frames()));
 
   double seconds = 0.0;
   for (auto _ : state) {
+    for (auto& channel : out.channels) channel.clear();
+    KRVHostAudioBufferSource source(in);
+    KRVHostAudioBufferSink sink(out);
     const auto start = std::chrono::steady_clock::now();
-    renderFile(instance, in, out);
+    session->render(source, sink, kBlock, {}, nullptr, &error);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(out.channels[0].data());
     benchmark::ClobberMemory();

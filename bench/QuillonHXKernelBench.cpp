@@ -1,7 +1,7 @@
 // Cost of the mastering engine per stereo frame.
 #include "BenchSupport.h"
 
-KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreateQuillonHX();
+KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreate_quillonHX();
 
 namespace {
 
@@ -11,7 +11,7 @@ struct Setting {
 };
 
 void QuillonHX(benchmark::State& state, Setting setting, double rate) {
-  krv_bench::EnginePtr engine(krvBenchCreateQuillonHX());
+  krv_bench::EnginePtr engine(krvBenchCreate_quillonHX());
   krv_bench::runEngine(state, *engine, rate,
                        {{0, setting.process}, {1, 0.5}, {4, setting.autoTimes}, {7, 0.5}, {8, 0.7}, {9, 0.2}});
 }

@@ -1,14 +1,14 @@
 // Cost of the plain engine per frame.
 #include "BenchSupport.h"
 
-KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreateQuillon();
+KRV_BENCH_EXPORT KRVBaseAudioProcessor* krvBenchCreate_quillon();
 
 namespace {
 
 using Settings = std::vector<std::pair<int32_t, double>>;
 
 void quillon(benchmark::State& state, Settings settings, double rate) {
-  krv_bench::EnginePtr engine(krvBenchCreateQuillon());
+  krv_bench::EnginePtr engine(krvBenchCreate_quillon());
   krv_bench::runEngine(state, *engine, rate, settings);
 }
 

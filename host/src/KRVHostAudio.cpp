@@ -1,68 +1,28 @@
 #include "KRVHostAudio.h"
 
-#include <sndfile.h>
+#include <algorithm>
 
-bool krvHostReadAudio(const std::string& path, KRVHostAudio* audio, std::string* error) {
-  SF_INFO info = {};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) {
-    if (error) *error = "cannot read " + path + ": " + sf_strerror(nullptr);
-    return false;
+void krvHostFitBlock(const float* const* in, int inChannels, float* const* out, int outChannels, int64_t frames) {
+  if (outChannels == 1 && inChannels > 1) {
+    const float share = 1.0f / float(inChannels);
+    std::fill(out[0], out[0] + frames, 0.0f);
+    for (int c = 0; c < inChannels; ++c)
+      for (int64_t j = 0; j < frames; ++j) out[0][j] += in[c][j] * share;
+    return;
   }
-  if (info.channels <= 0 || info.samplerate <= 0) {
-    sf_close(file);
-    if (error) *error = "cannot read " + path + ": no audio";
-    return false;
-  }
-  std::vector<float> interleaved(size_t(info.frames) * size_t(info.channels));
-  const sf_count_t got = sf_readf_float(file, interleaved.data(), info.frames);
-  sf_close(file);
-  audio->rate = info.samplerate;
-  audio->channels.assign(size_t(info.channels), std::vector<float>(size_t(got)));
-  for (sf_count_t j = 0; j < got; ++j)
-    for (int c = 0; c < info.channels; ++c)
-      audio->channels[size_t(c)][size_t(j)] = interleaved[size_t(j) * size_t(info.channels) + size_t(c)];
-  return true;
-}
-
-bool krvHostWriteAudio(const std::string& path, const KRVHostAudio& audio, std::string* error) {
-  SF_INFO info = {};
-  info.samplerate = audio.rate;
-  info.channels = int(audio.channels.size());
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) {
-    if (error) *error = "cannot write " + path + ": " + sf_strerror(nullptr);
-    return false;
-  }
-  const int64_t frames = audio.frames();
-  std::vector<float> interleaved(size_t(frames) * audio.channels.size());
-  for (int64_t j = 0; j < frames; ++j)
-    for (size_t c = 0; c < audio.channels.size(); ++c)
-      interleaved[size_t(j) * audio.channels.size() + c] = audio.channels[c][size_t(j)];
-  const sf_count_t written = sf_writef_float(file, interleaved.data(), frames);
-  const bool closed = sf_close(file) == 0;
-  if (written != frames || !closed) {
-    if (error) *error = "cannot write " + path + ": short write";
-    return false;
-  }
-  return true;
+  for (int c = 0; c < outChannels; ++c)
+    std::copy(in[c < inChannels ? c : 0], in[c < inChannels ? c : 0] + frames, out[c]);
 }
 
 KRVHostAudio krvHostFitChannels(const KRVHostAudio& audio, int count) {
+  if (audio.channels.empty() || int(audio.channels.size()) == count) return audio;
   KRVHostAudio fitted;
   fitted.rate = audio.rate;
-  if (audio.channels.empty() || int(audio.channels.size()) == count) return audio;
-  const size_t frames = size_t(audio.frames());
-  if (count == 1) {
-    std::vector<float> mix(frames, 0.0f);
-    const float share = 1.0f / float(audio.channels.size());
-    for (const auto& channel : audio.channels)
-      for (size_t j = 0; j < frames; ++j) mix[j] += channel[j] * share;
-    fitted.channels.push_back(std::move(mix));
-    return fitted;
-  }
-  for (int c = 0; c < count; ++c)
-    fitted.channels.push_back(audio.channels[size_t(c) < audio.channels.size() ? size_t(c) : 0]);
+  fitted.channels.assign(size_t(count), std::vector<float>(size_t(audio.frames())));
+  std::vector<const float*> in;
+  std::vector<float*> out;
+  for (const auto& channel : audio.channels) in.push_back(channel.data());
+  for (auto& channel : fitted.channels) out.push_back(channel.data());
+  krvHostFitBlock(in.data(), int(in.size()), out.data(), count, audio.frames());
   return fitted;
 }

@@ -12,9 +12,8 @@ struct KRVHostAudio {
   int64_t frames() const { return channels.empty() ? 0 : int64_t(channels[0].size()); }
 };
 
-// Any file libsndfile reads; false with a one-line reason.
-bool krvHostReadAudio(const std::string& path, KRVHostAudio* audio, std::string* error);
-// A 32-bit float WAV file.
-bool krvHostWriteAudio(const std::string& path, const KRVHostAudio& audio, std::string* error);
-// The same audio with `count` channels: a mono mix or copies of the first.
+// `inChannels` planar channels fitted to `outChannels`: a mix for one, else
+// the first ones, the first repeated where there are too few.
+void krvHostFitBlock(const float* const* in, int inChannels, float* const* out, int outChannels, int64_t frames);
+// The same audio with `count` channels, fitted as above.
 KRVHostAudio krvHostFitChannels(const KRVHostAudio& audio, int count);

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "KRVHostInstance.h"
-
 namespace {
 
 const char* propertyName(int32_t id) {
@@ -122,17 +120,6 @@ void writeEffect(std::ostream& out, const KRVHostEffect& e) {
   writeMeters(out, e);
 }
 
-const char* typeName(AAX_EParameterType type) {
-  return type == AAX_eParameterType_Discrete ? "discrete" : "continuous";
-}
-
-std::string textAt(AAX_IEffectParameters& p, const std::string& id, double value) {
-  AAX_CString text;
-  const AAX_Result r = p.GetParameterStringFromValue(id.c_str(), value, &text, -1);
-  if (r != AAX_SUCCESS) return "(refused " + std::to_string(r) + ")";
-  return "\"" + std::string(text.Get()) + "\"";
-}
-
 }  // namespace
 
 std::string krvHostDescriptionText(const KRVHostPackage& package) {
@@ -141,28 +128,5 @@ std::string krvHostDescriptionText(const KRVHostPackage& package) {
   for (const std::string& name : package.packageNames) out << "package name \"" << name << "\"\n";
   out << "package version " << package.packageVersion << "\n";
   for (const KRVHostEffect& e : package.effects) writeEffect(out, e);
-  return out.str();
-}
-
-std::string krvHostParametersText(KRVHostInstance& instance) {
-  std::ostringstream out;
-  AAX_IEffectParameters* p = instance.parameters();
-  const std::vector<std::string> ids = instance.parameterIds();
-  out << "parameters: " << ids.size() << "\n";
-  for (const std::string& id : ids) {
-    AAX_CString name;
-    int32_t steps = 0;
-    AAX_EParameterType type = AAX_eParameterType_Continuous;
-    double def = 0.0;
-    p->GetParameterName(id.c_str(), &name);
-    p->GetParameterNumberOfSteps(id.c_str(), &steps);
-    p->GetParameterType(id.c_str(), &type);
-    p->GetParameterDefaultNormalizedValue(id.c_str(), &def);
-    char head[160];
-    std::snprintf(head, sizeof head, "  \"%s\" name \"%s\", %s, %d steps, default %.6g", id.c_str(), name.Get(),
-                  typeName(type), int(steps), def);
-    out << head << ", texts " << textAt(*p, id, 0.0) << " " << textAt(*p, id, def) << " " << textAt(*p, id, 1.0)
-        << "\n";
-  }
   return out.str();
 }

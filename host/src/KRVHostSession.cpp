@@ -1,10 +1,33 @@
 #include "KRVHostSession.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "KRVHostParameters.h"
+#include "KRVHostRenderer.h"
+
+namespace {
+
+constexpr AAX_CTypeID kAllChunk = AAX_FourCC("All ");
+
+bool sameWord(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool isNumber(const std::string& text) {
+  size_t start = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (start == text.size()) return false;
+  for (size_t i = start; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<KRVHostSession> KRVHostSession::open(const std::string& bundle, bool mono, std::string* error) {
   std::unique_ptr<KRVHostPlugin> plugin = KRVHostPlugin::load(bundle, error);
@@ -46,6 +69,22 @@ std::string KRVHostSession::slotId(int32_t slot) const {
   return {};
 }
 
+std::string KRVHostSession::targetId(const std::string& target, std::string* error) const {
+  if (isNumber(target)) {
+    const long slot = std::strtol(target.c_str(), nullptr, 10);
+    const std::string id = slot >= 0 && slot <= 100000 ? slotId(int32_t(slot)) : "";
+    if (id.empty() && error) *error = "unknown slot " + target;
+    return id;
+  }
+  std::string names;
+  for (const KRVHostParameter& p : krvHostParameters(*mInstance)) {
+    if (sameWord(p.name, target)) return p.id;
+    names += (names.empty() ? "" : ", ") + p.name;
+  }
+  if (error) *error = "unknown parameter '" + target + "' (the parameters: " + names + ")";
+  return {};
+}
+
 bool KRVHostSession::selectPreset(int32_t index, std::string* error) {
   const AAX_Result result = mInstance->parameters()->SetCustomData(AAX_FourCC("KRfp"), sizeof index, &index);
   if (result == AAX_SUCCESS) return true;
@@ -53,14 +92,22 @@ bool KRVHostSession::selectPreset(int32_t index, std::string* error) {
   return false;
 }
 
+KRVHostStateChunk KRVHostSession::state() {
+  std::vector<uint8_t> bytes;
+  KRVHostStateChunk state;
+  if (mInstance->saveChunk(kAllChunk, &bytes) != AAX_SUCCESS || !KRVHostStateChunk::read(bytes, &state)) return {};
+  return state;
+}
+
 bool KRVHostSession::setSlot(int32_t slot, double value, std::string* error) {
-  const std::string id = slotId(slot);
-  if (id.empty()) {
-    if (error) *error = "unknown slot " + std::to_string(slot);
-    return false;
-  }
+  return setTarget(std::to_string(slot), value, error);
+}
+
+bool KRVHostSession::setTarget(const std::string& target, double value, std::string* error) {
+  const std::string id = targetId(target, error);
+  if (id.empty()) return false;
   if (!(value >= 0.0 && value <= 1.0)) {
-    if (error) *error = "value for slot " + std::to_string(slot) + " outside 0..1";
+    if (error) *error = "value " + std::to_string(value) + " for " + target + " outside 0..1";
     return false;
   }
   mInstance->edit(id, value);
@@ -69,77 +116,41 @@ bool KRVHostSession::setSlot(int32_t slot, double value, std::string* error) {
 
 bool KRVHostSession::checkAutomation(const std::vector<KRVHostAutomationPoint>& points, std::string* error) const {
   for (const KRVHostAutomationPoint& p : points) {
-    if (slotId(p.slot).empty()) {
-      if (error) *error = "unknown slot " + std::to_string(p.slot) + " in automation";
+    const std::string where = p.line > 0 ? " (automation line " + std::to_string(p.line) + ")" : " in automation";
+    if (targetId(p.target, error).empty()) {
+      if (error) *error += where;
       return false;
     }
     if (p.frame < 0) {
-      if (error) *error = "negative automation frame " + std::to_string(p.frame);
+      if (error) *error = "negative automation frame " + std::to_string(p.frame) + where;
       return false;
     }
     if (!(p.value >= 0.0 && p.value <= 1.0)) {
-      if (error) *error = "automation value for slot " + std::to_string(p.slot) + " outside 0..1";
+      if (error) *error = "automation value for " + p.target + " outside 0..1" + where;
       return false;
     }
   }
   return true;
 }
 
-namespace {
-
-float peakOf(const std::vector<float>& samples, int64_t from, int64_t count) {
-  float peak = 0.0f;
-  for (int64_t j = from; j < from + count; ++j) peak = std::max(peak, std::fabs(samples[size_t(j)]));
-  return peak;
+bool KRVHostSession::render(KRVHostAudioSource& source, KRVHostAudioSink& sink, int32_t block,
+                            const std::vector<KRVHostAutomationPoint>& points, KRVHostRenderStats* stats,
+                            std::string* error, const std::function<void(double)>& progress) {
+  std::vector<KRVHostTimedValue> timed;
+  for (const KRVHostAutomationPoint& p : points) timed.push_back({p.frame, targetId(p.target, nullptr), p.value});
+  KRVHostRenderer renderer(*mInstance, block, std::move(timed));
+  return renderer.run(source, sink, stats, error, progress);
 }
-
-// The gain-reduction tap carries 1 - gain.
-double reductionDb(float tap) {
-  if (!(tap > 0.0f)) return 0.0;
-  if (tap >= 1.0f) return 200.0;
-  return -20.0 * std::log10(1.0 - double(tap));
-}
-
-}  // namespace
 
 KRVHostAudio KRVHostSession::render(const KRVHostAudio& input, int32_t block,
-                                    const std::vector<KRVHostAutomationPoint>& points, KRVHostRenderStats* stats,
-                                    const std::function<void(double)>& progress) {
-  const int channels = mInstance->channels();
-  const KRVHostAudio in = krvHostFitChannels(input, channels);
+                                    const std::vector<KRVHostAutomationPoint>& points, KRVHostRenderStats* stats) {
   KRVHostAudio out;
-  out.rate = in.rate;
-  out.channels.assign(size_t(channels), std::vector<float>(size_t(in.frames()), 0.0f));
-  mInstance->setSampleRate(float(in.rate));
-
-  std::vector<KRVHostAutomationPoint> pending = points;
-  std::stable_sort(pending.begin(), pending.end(),
-                   [](const KRVHostAutomationPoint& a, const KRVHostAutomationPoint& b) { return a.frame < b.frame; });
-  size_t next = 0;
-  KRVHostRenderStats seen;
-  const int64_t frames = in.frames();
-  for (int64_t start = 0; start < frames; start += block) {
-    const int32_t count = int32_t(std::min<int64_t>(block, frames - start));
-    for (; next < pending.size() && pending[next].frame < start + count; ++next)
-      mInstance->automate(slotId(pending[next].slot), pending[next].value);
-    mInstance->wakeDirectData();
-    float* inPtrs[2] = {};
-    float* outPtrs[2] = {};
-    for (int c = 0; c < channels; ++c) {
-      inPtrs[c] = const_cast<float*>(in.channels[size_t(c)].data()) + start;
-      outPtrs[c] = out.channels[size_t(c)].data() + start;
-    }
-    mInstance->setMeter(0, 0.0f);
-    mInstance->setMeter(1, 0.0f);
-    mInstance->render(inPtrs, outPtrs, count);
-    seen.maxGainReductionDb = std::max(seen.maxGainReductionDb, reductionDb(mInstance->meter(2)));
-    if (progress) progress(double(start + count) / double(frames));
-  }
-  for (int c = 0; c < channels; ++c) {
-    seen.inputPeak = std::max(seen.inputPeak, peakOf(in.channels[size_t(c)], 0, frames));
-    seen.outputPeak = std::max(seen.outputPeak, peakOf(out.channels[size_t(c)], 0, frames));
-  }
-  if (stats) *stats = seen;
+  out.rate = input.rate;
+  out.channels.resize(size_t(mInstance->channels()));
+  KRVHostAudioBufferSource source(input);
+  KRVHostAudioBufferSink sink(out);
+  std::string error;
+  render(source, sink, block, points, stats, &error);
   return out;
 }
 
@@ -154,15 +165,15 @@ bool krvHostReadAutomation(const std::string& path, std::vector<KRVHostAutomatio
     const size_t hash = line.find('#');
     if (hash != std::string::npos) line.resize(hash);
     std::istringstream fields(line);
-    KRVHostAutomationPoint p;
+    KRVHostAutomationPoint p{0, {}, 0.0, number};
     std::string rest;
     if (!(fields >> p.frame)) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    } else if ((fields >> p.slot >> p.value) && !(fields >> rest)) {
+    } else if ((fields >> p.target >> p.value) && !(fields >> rest)) {
       points->push_back(p);
       continue;
     }
-    if (error) *error = path + ":" + std::to_string(number) + ": expected FRAME SLOT VALUE";
+    if (error) *error = path + ":" + std::to_string(number) + ": expected FRAME TARGET VALUE";
     return false;
   }
   // A folder opens but cannot be read.

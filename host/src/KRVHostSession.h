@@ -5,20 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "KRVHostAudio.h"
+#include "KRVHostAudioStream.h"
 #include "KRVHostInstance.h"
 #include "KRVHostPlugin.h"
+#include "KRVHostStateChunk.h"
 
 struct KRVHostAutomationPoint {
   int64_t frame;
-  int32_t slot;
+  std::string target;  // a slot number, a parameter's name or "bypass"
   double value;
+  int line = 0;  // in the automation file, for messages
 };
 
 struct KRVHostRenderStats {
   float inputPeak = 0.0f;
   float outputPeak = 0.0f;
-  double maxGainReductionDb = 0.0;
+  double maxGainReductionDb = 0.0;  // the largest reading of the gain-reduction meter
+  int32_t meterInterval = 0;        // frames between two readings
+  int64_t frames = 0;
+  int pointsPastEnd = 0;  // automation points that the input ended before
 };
 
 // A plug-in library with one instance, as the command-line tool uses it.
@@ -34,21 +39,35 @@ class KRVHostSession {
   std::string slotId(int32_t slot) const;
   // The slot an identifier names, or -1 (the master bypass names none).
   static int32_t slotOf(const std::string& id);
+  // The identifier a target names: a slot number, a parameter's name in any
+  // case, or "bypass" for the master bypass; empty with a reason otherwise.
+  std::string targetId(const std::string& target, std::string* error) const;
 
   bool selectPreset(int32_t index, std::string* error);
+  // What the instance's own state chunk says (product, preset name).
+  KRVHostStateChunk state();
+  // The name of the preset the instance works on, from its state.
+  std::string presetName() { return state().presetName; }
   // A touched edit, as the user makes it in the host's own interface.
   bool setSlot(int32_t slot, double value, std::string* error);
+  bool setTarget(const std::string& target, double value, std::string* error);
   bool checkAutomation(const std::vector<KRVHostAutomationPoint>& points, std::string* error) const;
 
-  // Renders the whole input in blocks; automation posts untouched values at
-  // the block holding their frame; the direct-data timer runs before each block.
+  // Renders the source into the sink in blocks of `block` frames. Automation
+  // posts untouched values at their own frame, the direct-data timer runs
+  // before each block and the gain-reduction meter is read every millisecond
+  // of audio, whatever the block. False with a reason when the sink fails.
+  bool render(KRVHostAudioSource& source, KRVHostAudioSink& sink, int32_t block,
+              const std::vector<KRVHostAutomationPoint>& points, KRVHostRenderStats* stats, std::string* error,
+              const std::function<void(double)>& progress = {});
+  // The same for audio in memory.
   KRVHostAudio render(const KRVHostAudio& input, int32_t block, const std::vector<KRVHostAutomationPoint>& points,
-                      KRVHostRenderStats* stats, const std::function<void(double)>& progress = {});
+                      KRVHostRenderStats* stats);
 
  private:
   std::unique_ptr<KRVHostPlugin> mPlugin;
   std::unique_ptr<KRVHostInstance> mInstance;
 };
 
-// Reads "FRAME SLOT VALUE" lines ('#' starts a comment).
+// Reads "FRAME TARGET VALUE" lines ('#' starts a comment).
 bool krvHostReadAutomation(const std::string& path, std::vector<KRVHostAutomationPoint>* points, std::string* error);

@@ -1,21 +1,12 @@
 #include "KRVHostTestSignal.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTempo = 120.0;
-
-// A small deterministic noise source for the snare and hats.
-struct Noise {
-  uint32_t state = 0x12345678u;
-  double next() {
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24) * 2.0 - 1.0;
-  }
-};
 
 double kick(double t) {
   if (t < 0.0 || t > 0.4) return 0.0;
@@ -44,26 +35,39 @@ double chord(double t, double beat) {
 
 }  // namespace
 
-KRVHostAudio krvHostTestSignal(int rate, double seconds) {
-  KRVHostAudio audio;
-  audio.rate = rate;
-  const size_t frames = size_t(seconds * rate);
-  audio.channels.assign(2, std::vector<float>(frames));
-  Noise noise;
+KRVHostTestSignal::KRVHostTestSignal(int rate, double seconds) : mRate(rate), mFrames(int64_t(seconds * rate)) {}
+
+int32_t KRVHostTestSignal::read(float* const* channels, int32_t frames) {
+  const int32_t count = int32_t(std::min<int64_t>(frames, mFrames - mAt));
   const double beatLength = 60.0 / kTempo;
-  for (size_t j = 0; j < frames; ++j) {
-    const double t = double(j) / rate;
+  for (int32_t k = 0; k < count; ++k, ++mAt) {
+    const double t = double(mAt) / mRate;
     const double beat = t / beatLength;
     const double inBeat = std::fmod(t, beatLength);
     const double inHalf = std::fmod(t, beatLength / 2.0);
     const int beatNumber = int(beat) % 4;
-    const double n = noise.next();
+    const double n = nextNoise();
     const double drums = kick(inBeat) + (beatNumber % 2 == 1 ? 0.5 * n * envelope(inBeat, 18.0) : 0.0) +
                          0.12 * n * envelope(inHalf, 60.0);
     const double pad = chord(t, beat);
     const double low = bass(t, beat);
-    audio.channels[0][j] = float(0.6 * (0.7 * (drums + low) + pad * 1.1));
-    audio.channels[1][j] = float(0.6 * (0.7 * (drums + low) + pad * 0.9 + 0.03 * n * envelope(inHalf, 60.0)));
+    channels[0][k] = float(0.6 * (0.7 * (drums + low) + pad * 1.1));
+    channels[1][k] = float(0.6 * (0.7 * (drums + low) + pad * 0.9 + 0.03 * n * envelope(inHalf, 60.0)));
   }
+  return count;
+}
+
+double KRVHostTestSignal::nextNoise() {
+  mNoise = mNoise * 1664525u + 1013904223u;
+  return double(mNoise >> 8) / double(1u << 24) * 2.0 - 1.0;
+}
+
+KRVHostAudio krvHostTestSignal(int rate, double seconds) {
+  KRVHostTestSignal signal(rate, seconds);
+  KRVHostAudio audio;
+  audio.rate = rate;
+  audio.channels.assign(2, std::vector<float>(size_t(signal.promisedFrames())));
+  float* channels[2] = {audio.channels[0].data(), audio.channels[1].data()};
+  signal.read(channels, int32_t(signal.promisedFrames()));
   return audio;
 }

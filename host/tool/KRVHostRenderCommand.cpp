@@ -1,46 +1,135 @@
+#include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "KRVHostAudioFileReader.h"
+#include "KRVHostAudioFileWriter.h"
 #include "KRVHostCommands.h"
+#include "KRVHostOutputFormat.h"
+#include "KRVHostParameterText.h"
 #include "KRVHostTestSignal.h"
 
 namespace {
 
+// The rates the engines design their filters for; others are clamped.
+constexpr int kLowestEngineRate = 22050;
+constexpr int kHighestEngineRate = 192000;
+
 double dbfs(float peak) { return peak > 0.0f ? 20.0 * std::log10(double(peak)) : -INFINITY; }
 
-bool loadInput(const KRVHostArguments& args, KRVHostAudio* input, std::string* error) {
+struct Input {
+  std::unique_ptr<KRVHostAudioSource> source;
+  KRVHostAudioFileReader* file = nullptr;  // the source, when it is a file
+};
+
+bool openInput(const KRVHostArguments& args, Input* input, std::string* error) {
   if (args.inPath.empty()) {
-    *input = krvHostTestSignal(args.rate > 0 ? args.rate : 48000, 10.0);
+    input->source = std::make_unique<KRVHostTestSignal>(args.rate > 0 ? args.rate : 48000, 10.0);
     return true;
   }
-  if (!krvHostReadAudio(args.inPath, input, error)) return false;
+  std::unique_ptr<KRVHostAudioFileReader> file = KRVHostAudioFileReader::open(args.inPath, error);
+  if (!file) return false;
   // A file plays at its own rate; relabelling it would change its pitch.
-  if (args.rate > 0 && args.rate != input->rate) {
+  if (args.rate > 0 && args.rate != file->rate()) {
     *error = "--rate " + std::to_string(args.rate) + " differs from the rate of " + args.inPath + " (" +
-             std::to_string(input->rate) + " Hz); krvhost does not resample";
+             std::to_string(file->rate()) + " Hz); krvhost does not resample";
     return false;
   }
+  input->file = file.get();
+  input->source = std::move(file);
   return true;
+}
+
+// The same file, however it is named: another spelling, a link, a hard link.
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat x, y;
+  return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+std::unique_ptr<KRVHostAudioFileWriter> openOutput(const KRVHostArguments& args, const Input& input, int channels,
+                                                   int* format, std::string* error) {
+  const int sampleFormat = input.file ? input.file->sampleFormat() : SF_FORMAT_FLOAT;
+  if (!krvHostOutputFormat(args.outPath, sampleFormat, input.source->rate(), channels, format, error)) return nullptr;
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, error);
+  if (!file) return nullptr;
+  return KRVHostAudioFileWriter::open(std::move(file), *format, input.source->rate(), channels, error);
+}
+
+// What a listener would otherwise not know about this input, said once each.
+void noteTheInput(const KRVHostAudioSource& source, int channels) {
+  const int rate = source.rate();
+  if (rate < kLowestEngineRate || rate > kHighestEngineRate)
+    krvHostTell("note", "the input's rate, " + std::to_string(rate) + " Hz, is outside the " +
+                            std::to_string(kLowestEngineRate) + " to " + std::to_string(kHighestEngineRate) +
+                            " Hz the engine runs at: it works as at " +
+                            std::to_string(rate < kLowestEngineRate ? kLowestEngineRate : kHighestEngineRate) +
+                            " Hz, so its times and filter frequencies are off by the ratio");
+  if (source.channels() == 1 && channels == 2)
+    krvHostTell("note", "the mono input feeds both channels of the stereo component (--mono renders it mono)");
+  if (source.channels() > 2 && channels == 2)
+    krvHostTell("note",
+                "the input has " + std::to_string(source.channels()) + " channels; only the first two are rendered");
+  if (source.channels() > 2 && channels == 1)
+    krvHostTell("note", "the input's " + std::to_string(source.channels()) + " channels are mixed into one");
+}
+
+void printSettings(KRVHostSession& session, const KRVHostArguments& args) {
+  if (args.preset >= 0)
+    std::printf("preset: %d \"%s\"\n", int(args.preset), session.presetName().c_str());
+  else
+    std::printf("preset: \"%s\"\n", session.presetName().c_str());
+  std::printf("settings:\n%s", krvHostSettingsText(session.instance(), true).c_str());
+  std::fflush(stdout);
+}
+
+void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRenderStats& stats, int format) {
+  if (input.file && input.file->promisedFrames() > input.file->framesRead()) {
+    const std::string problem = input.file->readProblem();
+    krvHostTell("warning", "the header of " + args.inPath + " promises " +
+                               std::to_string(input.file->promisedFrames()) + " frames; " +
+                               std::to_string(input.file->framesRead()) + " were read and rendered" +
+                               (problem.empty() ? "" : " (" + problem + ")"));
+  }
+  if (stats.pointsPastEnd > 0)
+    krvHostTell("warning", std::to_string(stats.pointsPastEnd) + " automation point" +
+                               (stats.pointsPastEnd == 1 ? " lies" : "s lie") + " past the end of the input (" +
+                               std::to_string(stats.frames) + " frames) and " +
+                               (stats.pointsPastEnd == 1 ? "was" : "were") + " not applied");
+  const int sample = format & SF_FORMAT_SUBMASK;
+  if (stats.outputPeak > 1.0f && sample != SF_FORMAT_FLOAT && sample != SF_FORMAT_DOUBLE)
+    krvHostTell("warning", "the output peaks above full scale; the file holds it limited to full scale");
 }
 
 }  // namespace
 
 int krvHostRenderCommand(const KRVHostArguments& args) {
   std::string error;
-  KRVHostAudio input;
-  if (!loadInput(args, &input, &error)) return krvHostFail(error);
+  Input input;
+  if (!openInput(args, &input, &error)) return krvHostFail(error);
+  if (!args.inPath.empty() && sameFile(args.inPath, args.outPath))
+    return krvHostFail("--out " + args.outPath + " is the input file " + args.inPath +
+                       "; rendering into it would destroy it");
   std::vector<KRVHostAutomationPoint> automation;
   if (!args.automationPath.empty() && !krvHostReadAutomation(args.automationPath, &automation, &error))
     return krvHostFail(error);
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
   if (!session) return krvHostFail(error);
   if (!session->checkAutomation(automation, &error)) return krvHostFail(error);
+  const int channels = session->instance().channels();
+  int format = 0;
+  // Everything that can fail before rendering fails before rendering.
+  std::unique_ptr<KRVHostAudioFileWriter> output = openOutput(args, input, channels, &format, &error);
+  if (!output) return krvHostFail(error);
+  noteTheInput(*input.source, channels);
+  printSettings(*session, args);
 
   // Progress only for a person watching, and only when it takes a while.
-  const bool showProgress = isatty(STDERR_FILENO) && input.frames() > int64_t(input.rate) * 20;
+  const int64_t promised = input.source->promisedFrames();
+  const bool showProgress = isatty(STDERR_FILENO) && promised > int64_t(input.source->rate()) * 20;
   int lastPercent = -1;
   auto progress = [&](double done) {
     const int percent = int(done * 100.0);
@@ -50,10 +139,19 @@ int krvHostRenderCommand(const KRVHostArguments& args) {
     if (percent == 100) std::fputc('\n', stderr);
   };
   KRVHostRenderStats stats;
-  const KRVHostAudio output = session->render(input, args.block, automation, &stats, progress);
-  if (!krvHostWriteAudio(args.outPath, output, &error)) return krvHostFail(error);
+  if (!session->render(*input.source, *output, args.block, automation, &stats, &error, progress) ||
+      !output->finish(&error))
+    return krvHostFail(error);
+  if (showProgress && lastPercent >= 0 && lastPercent < 100) std::fputc('\n', stderr);
+  warnAfter(args, input, stats, format);
   std::printf("input peak: %.2f dBFS\n", dbfs(stats.inputPeak));
   std::printf("output peak: %.2f dBFS\n", dbfs(stats.outputPeak));
-  std::printf("largest gain reduction: %.2f dB\n", stats.maxGainReductionDb);
+  std::printf(
+      "largest gain reduction: %.2f dB (the highest reading of the plug-in's gain-reduction meter, read every "
+      "millisecond: %d frames)\n",
+      stats.maxGainReductionDb, int(stats.meterInterval));
+  std::printf("wrote %s: %s, %d Hz, %d channel%s, %lld frames\n", args.outPath.c_str(),
+              krvHostFormatName(format).c_str(), input.source->rate(), channels, channels == 1 ? "" : "s",
+              static_cast<long long>(stats.frames));
   return 0;
 }

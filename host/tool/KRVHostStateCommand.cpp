@@ -2,23 +2,12 @@
 #include <fstream>
 
 #include "KRVHostCommands.h"
+#include "KRVHostOutputFile.h"
+#include "KRVHostParameterText.h"
 
 namespace {
 
 constexpr AAX_CTypeID kAllChunk = AAX_FourCC("All ");
-
-int save(const KRVHostArguments& args) {
-  std::string error;
-  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
-  if (!session) return krvHostFail(error);
-  std::vector<uint8_t> bytes;
-  const AAX_Result result = session->instance().saveChunk(kAllChunk, &bytes);
-  if (result != AAX_SUCCESS) return krvHostFail("the plug-in gave no state (result " + std::to_string(result) + ")");
-  std::ofstream file(args.chunkPath, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!file.flush()) return krvHostFail("cannot write " + args.chunkPath);
-  return 0;
-}
 
 // False for anything that cannot be read to its end, a folder included.
 bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
@@ -30,22 +19,45 @@ bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
   return !file.bad();
 }
 
-int load(const KRVHostArguments& args) {
-  std::vector<uint8_t> bytes;
-  if (!readAll(args.chunkPath, &bytes)) return krvHostFail("cannot read " + args.chunkPath);
-  std::string error;
-  std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, &error);
-  if (!session) return krvHostFail(error);
-  const AAX_Result result = session->instance().restoreChunk(kAllChunk, bytes);
-  if (result != AAX_SUCCESS)
-    return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");
-  for (const std::string& id : session->instance().parameterIds()) {
-    const int32_t slot = KRVHostSession::slotOf(id);
-    if (slot >= 0) std::printf("%d: %.6f\n", int(slot), session->instance().value(id));
-  }
-  return 0;
+std::string effectName(KRVHostSession& session) {
+  return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
 }
 
 }  // namespace
 
-int krvHostStateCommand(const KRVHostArguments& args) { return args.action == "save" ? save(args) : load(args); }
+int krvHostStateSave(const KRVHostArguments& args) {
+  std::string error;
+  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
+  if (!session) return krvHostFail(error);
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, &error);
+  if (!file) return krvHostFail(error);
+  std::vector<uint8_t> bytes;
+  const AAX_Result result = session->instance().saveChunk(kAllChunk, &bytes);
+  if (result != AAX_SUCCESS) return krvHostFail("the plug-in gave no state (result " + std::to_string(result) + ")");
+  if (!file->write(bytes.data(), bytes.size(), &error) || !file->commit(&error)) return krvHostFail(error);
+  std::printf("wrote %s: the state of %s, preset \"%s\", %zu bytes\n", args.chunkPath.c_str(),
+              effectName(*session).c_str(), session->presetName().c_str(), bytes.size());
+  return 0;
+}
+
+int krvHostStateLoad(const KRVHostArguments& args) {
+  std::vector<uint8_t> bytes;
+  if (!readAll(args.chunkPath, &bytes)) return krvHostFail("cannot read " + args.chunkPath);
+  std::string error;
+  std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, false, &error);
+  if (!session) return krvHostFail(error);
+  // The plug-in takes any bytes and restores what it recognises; a file of
+  // another kind would list the defaults as if they had been stored.
+  KRVHostStateChunk stored;
+  if (!KRVHostStateChunk::read(bytes, &stored))
+    return krvHostFail(args.chunkPath + " holds no state of " + effectName(*session));
+  if (!stored.sameProduct(session->state()))
+    return krvHostFail(args.chunkPath + " holds the state of another plug-in (product '" + stored.productCode +
+                       "'), not of " + effectName(*session));
+  const AAX_Result result = session->instance().restoreChunk(kAllChunk, bytes);
+  if (result != AAX_SUCCESS)
+    return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");
+  std::printf("preset: \"%s\"\n", stored.presetName.c_str());
+  std::fputs(krvHostSettingsText(session->instance(), false).c_str(), stdout);
+  return 0;
+}

@@ -1,5 +1,6 @@
 #include "AAX_CEffectParameters.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -217,8 +218,10 @@ AAX_Result AAX_CEffectParameters::SetChunk(AAX_CTypeID id, const AAX_SPlugInChun
     at += length;
     const double value = getDouble(at);
     at += 8;
-    // Unknown identifiers come from another version and are skipped.
-    if (mParameterManager.GetParameterByID(paramId.c_str())) SetParameterNormalizedValue(paramId.c_str(), value);
+    // Unknown identifiers come from another version and are skipped; a
+    // value that is no number leaves the parameter as it is.
+    if (mParameterManager.GetParameterByID(paramId.c_str()) && std::isfinite(value))
+      SetParameterNormalizedValue(paramId.c_str(), value);
   }
   return AAX_SUCCESS;
 }

@@ -5,7 +5,7 @@
 #include "AAX_ITaperDelegate.h"
 
 // A straight line from min to max; RealPrecision > 0 rounds to that many
-// steps per unit, 0 keeps the value as it is.
+// steps per unit, 0 keeps the value as it is. NaN constrains to the minimum.
 template <typename T, int32_t RealPrecision = 1000>
 class AAX_CLinearTaperDelegate : public AAX_ITaperDelegate<T> {
  public:
@@ -16,7 +16,8 @@ class AAX_CLinearTaperDelegate : public AAX_ITaperDelegate<T> {
     const T lo = mMin < mMax ? mMin : mMax;
     const T hi = mMin < mMax ? mMax : mMin;
     if (RealPrecision > 0) value = T(std::round(double(value) * RealPrecision) / RealPrecision);
-    return value < lo ? lo : (value > hi ? hi : value);
+    // Written so that NaN fails the first test: it never reaches the parameter.
+    return !(value >= lo) ? lo : (value > hi ? hi : value);
   }
   T NormalizedToReal(double normalized) const override {
     return ConstrainRealValue(T(normalized * (double(mMax) - double(mMin)) + double(mMin)));

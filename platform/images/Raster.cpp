@@ -87,4 +87,17 @@ std::vector<unsigned char> encodePng(cairo_surface_t* surface) {
   return bytes;
 }
 
+std::vector<unsigned char> encodeImage(const ImageRecipe& recipe) {
+  if (!recipe.verbatim.empty()) return recipe.verbatim;
+  cairo_surface_t* surface = renderImage(recipe);
+  try {
+    std::vector<unsigned char> png = encodePng(surface);
+    cairo_surface_destroy(surface);
+    return png;
+  } catch (...) {
+    cairo_surface_destroy(surface);
+    throw;
+  }
+}
+
 }  // namespace krvimg

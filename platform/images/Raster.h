@@ -15,4 +15,7 @@ cairo_surface_t* renderImage(const ImageRecipe& recipe);
 // Always 8 bits per channel with alpha (PNG colour type 6).
 std::vector<unsigned char> encodePng(cairo_surface_t* surface);
 
+// The bytes an image table stores for the recipe: its drawing as a PNG, or its verbatim bytes.
+std::vector<unsigned char> encodeImage(const ImageRecipe& recipe);
+
 }  // namespace krvimg

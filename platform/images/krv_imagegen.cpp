@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "ImageRecipe.h"
+#include "EditionRegistry.h"
 #include "Raster.h"
 #include "TableSource.h"
 
@@ -53,9 +53,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     std::vector<krvimg::EncodedImage> images;
     for (const krvimg::ImageRecipe& recipe : edition->images) {
-      cairo_surface_t* surface = krvimg::renderImage(recipe);
-      images.push_back({recipe.id, krvimg::encodePng(surface)});
-      cairo_surface_destroy(surface);
+      images.push_back({recipe.id, krvimg::encodeImage(recipe)});
       writeFile(folder / (std::to_string(recipe.id) + ".png"), images.back().png);
     }
     if (argc == 4) writeSource(argv[3], edition->id, images);

@@ -133,7 +133,14 @@ bool KRVRegistry::valueFile(const char* key, const char* name, std::string* file
   std::string folder, encoded;
   if (!keyFolder(key, &folder)) return false;
   if (!name || !*name) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // GCC 12 false positive in std::string's inlined copy (Release)
+#endif
     encoded = "%";  // the key's unnamed value
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   } else if (!krvEncodeRegistryName(name, &encoded)) {
     return false;
   }

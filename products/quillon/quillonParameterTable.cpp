@@ -1,11 +1,11 @@
 // The plain edition's parameter table hooks.
 #include "quillonParameterTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "KRVFloatToText.h"
+#include "KRVMeterText.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 #include "KRVTruncStep.h"
@@ -58,22 +58,6 @@ void writeStepped(double value, double stepsPerUnit, double stepSize, char* text
   floatToText(float(std::trunc(stepsPerUnit * value + 0.5) * stepSize), text);
 }
 
-// "%4.2f" of the gain in dB, with a '.' whatever the host's locale says.
-void writeMeter(double value, char* text) {
-  if (value < 0.0001) {
-    std::strcpy(text, "-oo");
-    return;
-  }
-  char digits[32];
-  const auto end =
-      std::to_chars(digits, digits + sizeof digits - 1, 20.0 * std::log10(value), std::chars_format::fixed, 2).ptr;
-  const size_t length = size_t(end - digits);
-  const size_t pad = length < 4 ? 4 - length : 0;
-  std::memset(text, ' ', pad);
-  std::memcpy(text + pad, digits, length);
-  text[pad + length] = '\0';
-}
-
 }  // namespace
 
 void getParameterName(int32_t index, char* name) { std::strcpy(name, slot(index).name); }
@@ -102,7 +86,7 @@ void getParameterDisplay(int32_t index, double value, char* text) {
       writeSevenStep(kValveLevelTexts, value, text);
       return;
     case kQuillonGainReductionMeter:
-      writeMeter(value, text);
+      krvWriteMeterText(value, text);
       return;
     default:
       text[0] = '\0';

@@ -1,11 +1,11 @@
 // The mastering edition's answers to the table hooks.
 #include "QuillonHXParameterTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "KRVFloatToText.h"
+#include "KRVMeterText.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 
@@ -76,22 +76,6 @@ void writeTime(double v, char* text) {
 
 double levelDb(double v) { return std::trunc(v * 60 * 5 + 0.5) / 10 - 24; }
 
-// "%4.2f" of the gain in dB, with a '.' whatever the process locale says.
-void writeMeter(double v, char* text) {
-  if (v < 0.0001) {
-    std::strcpy(text, "-oo");
-    return;
-  }
-  char digits[32];
-  const auto result =
-      std::to_chars(digits, digits + sizeof(digits) - 1, 20 * std::log10(v), std::chars_format::fixed, 2);
-  const size_t length = size_t(result.ptr - digits);
-  const size_t pad = length < 4 ? 4 - length : 0;
-  std::memset(text, ' ', pad);
-  std::memcpy(text + pad, digits, length);
-  text[pad + length] = '\0';
-}
-
 }  // namespace
 
 void getParameterName(int32_t index, char* name) { std::strcpy(name, rowOf(index).name); }
@@ -124,7 +108,7 @@ void getParameterDisplay(int32_t index, double v, char* text) {
     case kQuillonHXWet:
       return writeNumber(levelDb(v), text);
     case kQuillonHXGainReductionMeter:
-      return writeMeter(v, text);
+      return krvWriteMeterText(v, text);
     default:
       text[0] = '\0';
   }

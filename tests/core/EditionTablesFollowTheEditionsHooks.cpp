@@ -1,4 +1,4 @@
-// Built once per edition: the load-time tables of a real deliverable.
+// Built once per edition: the load-time tables of its deliverable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,17 +11,22 @@ namespace {
 struct EditionTables {
   std::vector<std::pair<int32_t, std::string>> ids;  // slot, identifier
   std::vector<int32_t> published;                    // host slots with flag 1
-  int32_t meter;
+  std::vector<int32_t> meters;                       // the meter list before its first -1
 };
 
 EditionTables expected() {
-  if (kKRVParameterCount == 56)
+  const std::string edition = KRV_EDITION_ID;
+  if (edition == "quillonHX")
     return {{{0, "0: Process"}, {3, "3: Valve"}, {14, "14: "}, {17, "17: Gain Reduction Meter"}, {55, "55: "}},
             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
-            17};
-  return {{{0, "0: Process"}, {1, "1:  "}, {3, "3: AttackRatio"}, {13, "13: Gain Reduction"}, {28, "28:  "}},
-          {0, 2, 3, 4, 5, 6, 7},
-          13};
+            {17}};
+  if (edition == "quillon")
+    return {{{0, "0: Process"}, {1, "1:  "}, {3, "3: AttackRatio"}, {13, "13: Gain Reduction"}, {28, "28:  "}},
+            {0, 2, 3, 4, 5, 6, 7},
+            {13}};
+  if (edition == "testedition") return {{{0, "0: Alpha"}, {11, "11: "}, {19, "19: Tau"}}, {0, 1, 2, 3, 4, 5}, {7, 9}};
+  ADD_FAILURE() << "no expected tables for the edition " << edition;
+  return {};
 }
 
 }  // namespace
@@ -37,7 +42,10 @@ TEST(EditionTables, IdentifiersFlagsAndMeterListMatchTheParameterTable) {
   }
   EXPECT_EQ(published, want.published);
 
-  EXPECT_EQ(gMeterParameterList[0], want.meter);
-  EXPECT_EQ(want.meter, kKRVMeterSlot);
-  for (int k = 1; k < kKRVMeterListSize; ++k) EXPECT_EQ(gMeterParameterList[k], -1) << "entry " << k;
+  ASSERT_FALSE(want.meters.empty());
+  EXPECT_EQ(want.meters[0], kKRVMeterSlot);
+  for (int k = 0; k < kKRVMeterListSize; ++k) {
+    const int32_t listed = k < int(want.meters.size()) ? want.meters[k] : -1;
+    EXPECT_EQ(gMeterParameterList[k], listed) << "entry " << k;
+  }
 }

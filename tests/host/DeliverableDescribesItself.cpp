@@ -2,7 +2,7 @@
 
 #include "DeliverableSupport.h"
 #include "GoldenText.h"
-#include "KRVHostDescriptionText.h"
+#include "KRVHostParameterText.h"
 #include "KRVHostSession.h"
 #include "QuillonHXEffect.h"
 
@@ -22,7 +22,8 @@ TEST(DeliverableDescribesItself, TheDescriptionMatchesItsGoldenText) {
   std::string error;
   auto session = KRVHostSession::open(hxBundle(), false, &error);
   ASSERT_NE(session, nullptr) << error;
-  std::string text = krvHostDescriptionText(session->plugin().package()) + krvHostParametersText(session->instance());
+  // What "krvhost describe --verbose" prints.
+  std::string text = krvHostDescribeText(*session, true);
   // The engine's size is the engine's business; the golden text names it.
   const std::string engineSize = "private data, " + std::to_string(sizeof(QuillonHXEffect)) + " bytes";
   for (size_t at = text.find(engineSize); at != std::string::npos; at = text.find(engineSize))

@@ -72,17 +72,108 @@ TEST(DeliverableRendersLikeItsEngine, StereoAndMonoOutputIsBitIdenticalToTheEngi
   }
 }
 
-TEST(DeliverableRendersLikeItsEngine, AutomationChangesTheSoundFromItsBlockOn) {
+TEST(DeliverableRendersLikeItsEngine, AutomationTakesEffectAtItsOwnFrameWhateverTheBlock) {
   const KRVHostAudio input = krvHostTestSignal(48000, 1.0);
   std::string error;
   auto plain = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(plain, nullptr) << error;
+  const KRVHostAudio a = plain->render(input, 512, {}, nullptr);
+  const int64_t frame = 24001;  // make-up gain from just past halfway
+  KRVHostAudio first;
+  for (const int32_t block : {1, 64, 333, 512, 65536}) {
+    auto automated = KRVHostSession::open(hxBundle(), false, &error);
+    ASSERT_NE(automated, nullptr) << error;
+    KRVHostRenderStats stats;
+    const KRVHostAudio b = automated->render(input, block, {{frame, "9", 0.9}, {frame, "Make-up", 0.95}}, &stats);
+    EXPECT_EQ(stats.pointsPastEnd, 0);
+    EXPECT_EQ(std::memcmp(a.channels[0].data(), b.channels[0].data(), size_t(frame) * sizeof(float)), 0)
+        << "block " << block << ": nothing changes before the frame";
+    EXPECT_NE(a.channels[0][size_t(frame)], b.channels[0][size_t(frame)]) << "block " << block << ": at the frame";
+    if (first.channels.empty())
+      first = b;
+    else
+      EXPECT_TRUE(sameBits(first, b)) << "block " << block;
+  }
+}
+
+TEST(DeliverableRendersLikeItsEngine, PointsAtOrPastTheEndAreCountedAndNotApplied) {
+  const KRVHostAudio input = krvHostTestSignal(48000, 0.1);
+  std::string error;
+  auto session = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(session, nullptr) << error;
+  KRVHostRenderStats stats;
+  session->render(input, 512, {{4799, "9", 0.5}, {4800, "9", 0.9}, {999999, "bypass", 1.0}}, &stats);
+  EXPECT_EQ(stats.frames, 4800);
+  EXPECT_EQ(stats.pointsPastEnd, 2);
+  EXPECT_FLOAT_EQ(float(session->instance().value(session->slotId(9))), 0.5f);
+}
+
+TEST(DeliverableRendersLikeItsEngine, TheLargestGainReductionIsReadEveryMillisecondWhateverTheBlock) {
+  for (const int rate : {44100, 48000}) {
+    const KRVHostAudio input = krvHostTestSignal(rate, 2.0);
+    double reference = -1.0;
+    for (const int32_t block : {1, 7, 512, 65536}) {
+      std::string error;
+      auto session = KRVHostSession::open(hxBundle(), false, &error);
+      ASSERT_NE(session, nullptr) << error;
+      ASSERT_TRUE(session->setTarget("Compression", 0.9, &error)) << error;
+      KRVHostRenderStats stats;
+      session->render(input, block, {}, &stats);
+      EXPECT_EQ(stats.meterInterval, rate / 1000) << rate;
+      EXPECT_GT(stats.maxGainReductionDb, 1.0);
+      if (reference < 0.0) reference = stats.maxGainReductionDb;
+      EXPECT_EQ(stats.maxGainReductionDb, reference) << rate << " Hz, block " << block;
+    }
+  }
+}
+
+TEST(DeliverableRendersLikeItsEngine, TargetsAreSlotsNamesOrTheBypassAndNothingElse) {
+  std::string error;
+  auto session = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(session, nullptr) << error;
+  struct Case {
+    std::string target;
+    std::string id;  // empty: refused with `reason`
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"8", "8: Compression", ""},
+      {"Compression", "8: Compression", ""},
+      {"compression", "8: Compression", ""},
+      {"SC-hpf", "2: SC-HPF", ""},
+      {"bypass", "MasterBypassID", ""},
+      {"Bypass", "MasterBypassID", ""},
+      {"-1", "", "unknown slot -1"},
+      {"14", "", "unknown slot 14"},
+      {"8: Compression", "", "unknown parameter '8: Compression'"},
+      {"MasterBypassID", "", "unknown parameter"},
+      {"Compresion", "", "unknown parameter 'Compresion' (the parameters: bypass, Process, Mode,"},
+  };
+  for (const Case& c : cases) {
+    std::string reason, automation;
+    EXPECT_EQ(session->targetId(c.target, &reason), c.id) << c.target;
+    EXPECT_EQ(session->checkAutomation({{0, c.target, 0.5, 3}}, &automation), !c.id.empty()) << c.target;
+    if (!c.id.empty()) continue;
+    EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
+    EXPECT_EQ(automation, reason + " (automation line 3)");
+  }
+}
+
+TEST(DeliverableRendersLikeItsEngine, TheBypassPassesTheInputThroughFromItsFrame) {
+  const KRVHostAudio input = krvHostTestSignal(48000, 0.5);
+  std::string error;
+  auto set = KRVHostSession::open(hxBundle(), false, &error);
+  ASSERT_NE(set, nullptr) << error;
+  ASSERT_TRUE(set->setTarget("bypass", 1.0, &error)) << error;
+  EXPECT_TRUE(sameBits(set->render(input, 512, {}, nullptr), input)) << "set before the render";
+
   auto automated = KRVHostSession::open(hxBundle(), false, &error);
   ASSERT_NE(automated, nullptr) << error;
-  const std::vector<KRVHostAutomationPoint> points = {{24000, 9, 0.9}};  // make-up gain halfway
-  const KRVHostAudio a = plain->render(input, 512, {}, nullptr);
-  const KRVHostAudio b = automated->render(input, 512, points, nullptr);
-  const size_t blockStart = 24000 / 512 * 512;
-  EXPECT_EQ(std::memcmp(a.channels[0].data(), b.channels[0].data(), blockStart * sizeof(float)), 0)
-      << "nothing changes before the block holding the frame";
-  EXPECT_NE(std::memcmp(a.channels[0].data() + blockStart, b.channels[0].data() + blockStart, 512 * sizeof(float)), 0);
+  const int64_t frame = 10000;
+  const KRVHostAudio out = automated->render(input, 512, {{frame, "bypass", 1.0}}, nullptr);
+  const size_t rest = size_t(input.frames() - frame) * sizeof(float);
+  for (size_t c = 0; c < 2; ++c) {
+    EXPECT_NE(std::memcmp(out.channels[c].data(), input.channels[c].data(), size_t(frame) * sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(out.channels[c].data() + frame, input.channels[c].data() + frame, rest), 0) << c;
+  }
 }

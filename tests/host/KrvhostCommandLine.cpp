@@ -4,42 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "DeliverableSupport.h"
+#include "KrvhostProcess.h"
 
 namespace {
-
-struct ToolRun {
-  int code;
-  std::string out;
-  std::vector<std::string> errors;  // our own lines on stderr (the library's debug text aside)
-};
-
-ToolRun runTool(const std::string& arguments, const std::string& folder = "") {
-  // Per process: CTest runs the cases of this file side by side.
-  const std::string errPath = ::testing::TempDir() + "krvhost-stderr-" + std::to_string(getpid()) + ".txt";
-  const std::string place = folder.empty() ? "" : "cd \"" + folder + "\" && ";
-  const std::string command = place + "\"" + krvhostTool() + "\" " + arguments + " 2>\"" + errPath + "\"";
-  ToolRun run{-1, {}, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errPath);
-  std::string line;
-  while (std::getline(err, line))
-    if (line.find("krvhost: ") != std::string::npos) run.errors.push_back(line.substr(line.find("krvhost: ")));
-  return run;
-}
-
-std::string q(const std::string& s) { return "\"" + s + "\""; }
 
 std::string writeFile(const std::string& name, const std::string& text) {
   const std::string path = ::testing::TempDir() + name;
@@ -49,12 +22,29 @@ std::string writeFile(const std::string& name, const std::string& text) {
 
 }  // namespace
 
-TEST(KrvhostCommandLine, DescribeListsThePublishedParameters) {
+TEST(KrvhostCommandLine, DescribeListsParametersThenPresetsAndTheDataFieldsOnlyWhenVerbose) {
   const ToolRun run = runTool("describe " + q(hxBundle()));
-  ASSERT_EQ(run.code, 0);
-  EXPECT_NE(run.out.find("\"0: Process\""), std::string::npos);
-  EXPECT_NE(run.out.find("parameters: 15"), std::string::npos);
-  EXPECT_NE(run.out.find("meters: 67"), std::string::npos);
+  ASSERT_EQ(run.code, 0) << firstError(run);
+  const size_t parameters = run.out.find("Parameters:");
+  const size_t presets = run.out.find("Factory presets:");
+  ASSERT_NE(parameters, std::string::npos);
+  ASSERT_NE(presets, std::string::npos);
+  EXPECT_LT(parameters, presets);
+  // What --param 8=0.75 and --param 1=0.25 mean can be read off.
+  EXPECT_NE(run.out.find("     8  Compression  \"0.00\"    0.5 \"5.00\"   \"10.00\"  100 steps\n"), std::string::npos);
+  EXPECT_NE(run.out.find("steps: 0 \"M\", 0.25 \"L\", 0.5 \"OO\", 0.75 \"R\", 1 \"S\"\n"), std::string::npos);
+  EXPECT_NE(run.out.find("     -  bypass "), std::string::npos);
+  EXPECT_EQ(run.out.find("refused"), std::string::npos) << "the bypass shows as what it is";
+  EXPECT_NE(run.out.find("\n     0  Default\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n    42  "), std::string::npos) << "all 43 factory presets";
+  EXPECT_EQ(run.out.find("meters: 67"), std::string::npos);
+  EXPECT_EQ(run.out.find("field 0:"), std::string::npos);
+
+  const ToolRun verbose = runTool("describe --verbose " + q(hxBundle()));
+  ASSERT_EQ(verbose.code, 0) << firstError(verbose);
+  EXPECT_NE(verbose.out.find("meters: 67"), std::string::npos);
+  EXPECT_NE(verbose.out.find("identifier \"0: Process\", name \"0: Process\", continuous, 0 steps"), std::string::npos);
+  EXPECT_LT(verbose.out.find("Factory presets:"), verbose.out.find("field 0:"));
 }
 
 TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
@@ -62,22 +52,35 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
   const std::string automation = writeFile("krv-automation.txt", "# frame slot value\n0 8 0.9\n24000 9 0.3\n");
   const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --automate " + q(automation) +
                               " --block 300 --rate 44100 --preset 1 --param 3=0.25");
-  ASSERT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
+  ASSERT_EQ(run.code, 0) << firstError(run);
   EXPECT_NE(run.out.find("input peak: "), std::string::npos);
   EXPECT_NE(run.out.find("output peak: "), std::string::npos);
   EXPECT_NE(run.out.find("largest gain reduction: "), std::string::npos);
+  EXPECT_NE(run.out.find("read every millisecond: 44 frames"), std::string::npos) << "what the figure is";
+  // The settings it used, in words, and the preset's name.
+  EXPECT_EQ(run.out.rfind("preset: 1 \"CompressLite1\"\nsettings:\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\n     3  Valve        0.250000  \"HiMid\"\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n     -  bypass       0.000000  \"off\"\n"), std::string::npos);
   std::ifstream wav(out, std::ios::binary | std::ios::ate);
   EXPECT_GT(int64_t(wav.tellg()), 44100 * 10 * 2 * 4) << "ten seconds of stereo float";
 
   const ToolRun again =
       runTool("render " + q(hxBundle()) + " --in " + q(out) + " --out " + q(out + ".2.wav") + " --mono");
   EXPECT_EQ(again.code, 0);
+
+  const std::string late = writeFile("krv-late-automation.txt", "441000 8 0.5\n441001 bypass 1\n440999 8 0.1\n");
+  const ToolRun past = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --rate 44100 --automate " + q(late));
+  EXPECT_EQ(past.code, 0);
+  ASSERT_EQ(past.errors.size(), 1u);
+  EXPECT_EQ(past.errors[0],
+            "krvhost: warning: 2 automation points lie past the end of the input (441000 frames) and were not applied");
 }
 
 TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
   const std::string out = ::testing::TempDir() + "krv-never.wav";
   const std::string notAudio = writeFile("krv-not-audio.wav", "this is no audio file");
   const std::string badAutomation = writeFile("krv-bad-automation.txt", "0 8\n");
+  const std::string bypassSlot = writeFile("krv-bypass-slot.txt", "0 -1 1\n");
   const std::string farSlot = writeFile("krv-far-slot.txt", "0 15 0.5\n");
   const std::string earlyFrame = writeFile("krv-early-frame.txt", "-5 3 0.5\n");
   const std::string folder = ::testing::TempDir() + "krv-a-folder";
@@ -93,9 +96,12 @@ TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
       {r + " --param 14=0.5", "unknown slot 14"},
       {r + " --param 3=1.5", "outside 0..1"},
       {r + " --param 3=-0.1", "outside 0..1"},
-      {r + " --param three=0.5", "SLOT=VALUE"},
+      {r + " --param three=0.5", "unknown parameter 'three'"},
+      {r + " --param -1=1", "unknown slot -1"},
+      {r + " --param 8", "TARGET=VALUE"},
       {r + " --automate /nonexistent/auto.txt", "automation"},
-      {r + " --automate " + q(badAutomation), "FRAME SLOT VALUE"},
+      {r + " --automate " + q(badAutomation), "FRAME TARGET VALUE"},
+      {r + " --automate " + q(bypassSlot), "unknown slot -1"},
       {r + " --automate " + q(farSlot), "unknown slot 15"},
       {r + " --automate " + q(earlyFrame), "negative automation frame -5"},
       {r + " --automate " + q(folder), "cannot read automation file"},
@@ -153,7 +159,7 @@ TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
       const std::string outPath = inPath + (mono ? ".mono.wav" : ".out.wav");
       const ToolRun run =
           runTool("render " + q(hxBundle()) + " --in " + q(inPath) + " --out " + q(outPath) + (mono ? " --mono" : ""));
-      ASSERT_EQ(run.code, 0) << in.name << (run.errors.empty() ? "" : run.errors[0]);
+      ASSERT_EQ(run.code, 0) << in.name << firstError(run);
       SF_INFO info = {};
       SNDFILE* out = sf_open(outPath.c_str(), SFM_READ, &info);
       ASSERT_NE(out, nullptr) << in.name;
@@ -172,9 +178,9 @@ TEST(KrvhostCommandLine, ABareLibraryNameIsTakenFromTheWorkingFolder) {
   const std::string link = folder + "/hx.so";
   unlink(link.c_str());
   ASSERT_EQ(symlink(hxLibrary().c_str(), link.c_str()), 0);
-  const ToolRun run = runTool("describe hx.so", folder);
-  EXPECT_EQ(run.code, 0) << (run.errors.empty() ? "" : run.errors[0]);
-  EXPECT_NE(run.out.find("\"0: Process\""), std::string::npos);
+  const ToolRun run = runTool("describe hx.so", {folder});
+  EXPECT_EQ(run.code, 0) << firstError(run);
+  EXPECT_NE(run.out.find("     0  Process"), std::string::npos);
 }
 
 TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
@@ -186,4 +192,241 @@ TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
   ASSERT_EQ(other.errors.size(), 1u);
   EXPECT_NE(other.errors[0].find("does not resample"), std::string::npos) << other.errors[0];
   EXPECT_EQ(runTool(r + " --rate 48000").code, 0) << "the file's own rate is fine";
+}
+
+TEST(KrvhostCommandLine, TheCommandLineReadsAsOtherAudioToolsDo) {
+  const std::string b = q(hxBundle());
+  const std::string out = q(::testing::TempDir() + "krv-conventions.wav");
+  struct Case {
+    std::string arguments;
+    int code;
+    std::string printed;  // on standard output for code 0, else in the one error line
+  };
+  const Case cases[] = {
+      {"--help", 0, "Exit codes: 0 done; 1 the command failed"},
+      {"--help", 0, "\"FRAME TARGET VALUE\""},
+      {"--help", 0, "Values are normalised: every parameter takes a value from 0 to 1"},
+      {"--help", 0, "  state save BUNDLE CHUNK"},
+      {"--version", 0, "krvhost 2.0 (libsndfile-"},
+      {"describe --help", 0, "usage: krvhost describe BUNDLE [OPTIONS]\n"},
+      {"render --help", 0, "  --param TARGET=VALUE"},
+      {"state save --help", 0, "usage: krvhost state save BUNDLE CHUNK [OPTIONS]\n"},
+      {"state load --help", 0, "usage: krvhost state load BUNDLE CHUNK\n"},
+      {"render " + b + " --out=" + out + " --block=300 --param=Compression=0.75 --rate=22050", 0, "7.50"},
+      {"render " + b + " --out " + out + " --block 300 --param Compression=0.75 --rate 22050", 0, "7.50"},
+      {"describe " + b + " --out " + out, 2, "describe does not take --out"},
+      {"state load " + b + " x.chunk --param 3=0.5", 2, "state load does not take --param"},
+      {"render " + b + " --out " + out + " --frobnicate", 2, "unknown option --frobnicate"},
+      {"render " + b + " --mono=yes --out " + out, 2, "--mono takes no value"},
+      {"render " + b + " --out", 2, "--out needs a value (FILE)"},
+      {"render " + b + " --block=0 --out " + out, 2, "--block expects 1..65536 frames"},
+      {"describe", 2, "describe needs BUNDLE"},
+      {"state load " + b, 2, "state load needs CHUNK"},
+      {"state", 2, "state expects save or load"},
+      {"render " + b + " extra --out " + out, 2, "unexpected argument extra"},
+      {"", 2, "no command given"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.code, c.code) << c.arguments << ": " << firstError(run);
+    if (c.code == 0) {
+      EXPECT_NE(run.out.find(c.printed), std::string::npos) << c.arguments << "\n" << run.out;
+    } else {
+      ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+      EXPECT_NE(run.errors[0].find(c.printed), std::string::npos) << run.errors[0];
+    }
+  }
+}
+
+TEST(KrvhostCommandLine, AnOutputThatIsTheInputUnderAnyNameIsRefused) {
+  const std::string folder = ::testing::TempDir() + "krv-same-" + std::to_string(getpid());
+  mkdir(folder.c_str(), 0755);
+  const std::string in = folder + "/take.wav";
+  writeSine(in, {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000}, 4800);
+  std::ifstream original(in, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+  unlink((folder + "/link.wav").c_str());
+  unlink((folder + "/hard.wav").c_str());
+  ASSERT_EQ(symlink(in.c_str(), (folder + "/link.wav").c_str()), 0);
+  ASSERT_EQ(link(in.c_str(), (folder + "/hard.wav").c_str()), 0);
+  for (const std::string& out :
+       {in, folder + "/./take.wav", folder + "/../" + folder.substr(folder.rfind('/') + 1) + "/take.wav",
+        folder + "/link.wav", folder + "/hard.wav"}) {
+    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out));
+    EXPECT_EQ(run.code, 1) << out;
+    ASSERT_EQ(run.errors.size(), 1u) << out;
+    EXPECT_NE(run.errors[0].find("is the input file"), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << "refused before rendering: " << run.out;
+    std::ifstream after(in, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes) << out;
+  }
+}
+
+TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
+  const std::string in = ::testing::TempDir() + "krv-format-in.wav";
+  writeSine(in, {"krv-format-in.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 22050}, 3000);
+  struct Case {
+    bool fromFile;  // else the built-in signal, whose samples are float
+    std::string name;
+    int format;
+  };
+  const Case cases[] = {
+      {false, "a.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT},    {true, "b.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+      {false, "c.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_24}, {true, "d.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+      {false, "e.aiff", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},  {false, "f.aif", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
+      {false, "g.caf", SF_FORMAT_CAF | SF_FORMAT_FLOAT},    {true, "h.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+  };
+  for (const Case& c : cases) {
+    const std::string out = ::testing::TempDir() + "krv-format-" + c.name;
+    const ToolRun run =
+        runTool("render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050") + " --out " + q(out));
+    ASSERT_EQ(run.code, 0) << c.name << ": " << firstError(run);
+    SF_INFO info = {};
+    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << c.name;
+    sf_close(file);
+    EXPECT_EQ(info.format, c.format) << c.name << ": 0x" << std::hex << info.format;
+    EXPECT_EQ(info.frames, c.fromFile ? 3000 : 220500) << c.name;
+  }
+  for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file"}) {
+    const std::string out = ::testing::TempDir() + "krv-format-" + name;
+    const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out));
+    EXPECT_EQ(run.code, 1) << name;
+    ASSERT_EQ(run.errors.size(), 1u) << name;
+    EXPECT_NE(run.errors[0].find("from its extension"), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << "refused before rendering";
+    EXPECT_NE(access(out.c_str(), F_OK), 0) << name;
+  }
+}
+
+namespace {
+
+std::vector<float> samplesOf(const std::string& path) {
+  SF_INFO info = {};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  EXPECT_NE(file, nullptr) << path;
+  if (!file) return {};
+  std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
+  sf_readf_float(file, samples.data(), info.frames);
+  sf_close(file);
+  return samples;
+}
+
+}  // namespace
+
+TEST(KrvhostCommandLine, AnIntegerOutputIsLimitedAtFullScaleAndSaysSo) {
+  const std::string hot = "render " + q(hxBundle()) + " --rate 22050 --param Make-up=1 --out ";
+  const std::string flac = ::testing::TempDir() + "krv-hot.flac";
+  const std::string wav = ::testing::TempDir() + "krv-hot.wav";
+  const ToolRun limited = runTool(hot + q(flac));
+  ASSERT_EQ(limited.code, 0) << firstError(limited);
+  ASSERT_EQ(limited.errors.size(), 1u);
+  EXPECT_NE(limited.errors[0].find("warning: the output peaks above full scale"), std::string::npos)
+      << limited.errors[0];
+  const ToolRun floating = runTool(hot + q(wav));
+  ASSERT_EQ(floating.code, 0) << firstError(floating);
+  EXPECT_TRUE(floating.errors.empty()) << "a float file holds any level";
+
+  const std::vector<float> a = samplesOf(flac), b = samplesOf(wav);
+  ASSERT_EQ(a.size(), b.size());
+  size_t over = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    over += std::fabs(b[i]) > 1.0f;
+    ASSERT_NEAR(a[i], std::clamp(b[i], -1.0f, 1.0f), 1e-5f) << "sample " << i << ": limited, not wrapped round";
+  }
+  EXPECT_GT(over, 100u);
+}
+
+TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised) {
+  for (const int type : {SF_FORMAT_WAV, SF_FORMAT_AIFF}) {
+    const std::string in = ::testing::TempDir() + "krv-cut-" + std::to_string(type) + ".snd";
+    writeSine(in, {"cut", type | SF_FORMAT_PCM_16, 2, 48000}, 64546);
+    ASSERT_EQ(truncate(in.c_str(), 54 + 320 * 4), 0);
+    SF_INFO info = {};
+    SNDFILE* file = sf_open(in.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    sf_close(file);
+    const std::string there = std::to_string(info.frames);
+
+    const std::string out = in + ".out.wav";
+    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out));
+    ASSERT_EQ(run.code, 0) << firstError(run);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_NE(run.errors[0].find("warning: the header of " + in + " promises 64546 frames; " + there + " were read"),
+              std::string::npos)
+        << run.errors[0];
+    SF_INFO written = {};
+    SNDFILE* rendered = sf_open(out.c_str(), SFM_READ, &written);
+    ASSERT_NE(rendered, nullptr);
+    sf_close(rendered);
+    EXPECT_EQ(written.frames, info.frames);
+  }
+}
+
+TEST(KrvhostCommandLine, WhatTheEngineCannotTakeAsItIsIsSaidOnce) {
+  struct Case {
+    int rate;
+    int channels;
+    bool mono;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {48000, 2, false, {}},
+      {22050, 2, false, {}},
+      {192000, 2, true, {}},
+      {8000, 2, false, {"8000 Hz, is outside the 22050 to 192000 Hz the engine runs at: it works as at 22050 Hz"}},
+      {384000, 2, false, {"384000 Hz, is outside the 22050 to 192000 Hz the engine runs at: it works as at 192000 Hz"}},
+      {48000, 1, false, {"the mono input feeds both channels of the stereo component"}},
+      {48000, 1, true, {}},
+      {48000, 6, false, {"the input has 6 channels; only the first two are rendered"}},
+      {48000, 6, true, {"the input's 6 channels are mixed into one"}},
+      {8000, 1, false, {"8000 Hz", "the mono input"}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = "krv-notes-" + std::to_string(c.rate) + "-" + std::to_string(c.channels) + ".wav";
+    const std::string in = ::testing::TempDir() + name;
+    writeSine(in, {name.c_str(), SF_FORMAT_WAV | SF_FORMAT_FLOAT, c.channels, c.rate}, 2000);
+    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(in + ".out.wav") +
+                                (c.mono ? " --mono" : ""));
+    EXPECT_EQ(run.code, 0) << name << ": " << firstError(run);
+    ASSERT_EQ(run.errors.size(), c.notes.size()) << name << (c.mono ? " mono" : "");
+    for (size_t n = 0; n < c.notes.size(); ++n) {
+      EXPECT_EQ(run.errors[n].rfind("krvhost: note: ", 0), 0u) << run.errors[n];
+      EXPECT_NE(run.errors[n].find(c.notes[n]), std::string::npos) << run.errors[n];
+    }
+  }
+}
+
+TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfThisPlugIn) {
+  const std::string chunk = ::testing::TempDir() + "krv-named-" + std::to_string(getpid()) + ".chunk";
+  const ToolRun saved =
+      runTool("state save " + q(hxBundle()) + " " + q(chunk) + " --preset 5 --param compression=0.9 --param 1=0.25");
+  ASSERT_EQ(saved.code, 0) << firstError(saved);
+  EXPECT_NE(saved.out.find("preset \"CompressHeavy1\", 1905 bytes"), std::string::npos) << saved.out;
+  const ToolRun loaded = runTool("state load " + q(hxBundle()) + " " + q(chunk));
+  ASSERT_EQ(loaded.code, 0) << firstError(loaded);
+  EXPECT_EQ(loaded.out.rfind("preset: \"CompressHeavy1\"\n", 0), 0u) << loaded.out;
+  EXPECT_NE(loaded.out.find("\n     1  Mode         0.250000  \"L\"\n"), std::string::npos) << loaded.out;
+  EXPECT_NE(loaded.out.find("\n     8  Compression  0.900000  \"9.00\"\n"), std::string::npos) << loaded.out;
+
+  std::ifstream file(chunk, std::ios::binary);
+  std::string other((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  other.replace(4, 4, "LQPK").replace(8, 4, "LQPK");
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"empty.chunk", "", "holds no state of KRV quillonHX"},
+      {"text.chunk", "this is no state of anything, only text long enough to pass for a header", "holds no state"},
+      {"plain.chunk", other, "holds the state of another plug-in (product 'LQPK')"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool("state load " + q(hxBundle()) + " " + q(writeFile("krv-" + c.name, c.bytes)));
+    EXPECT_EQ(run.code, 1) << c.name;
+    ASSERT_EQ(run.errors.size(), 1u) << c.name;
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << c.name << ": no listing of defaults\n" << run.out;
+  }
 }

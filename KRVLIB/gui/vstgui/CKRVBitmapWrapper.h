@@ -34,7 +34,6 @@ class CKRVBitmapWrapper : public KRVBitmap {
 
  private:
   krvtk::Bitmap* bitmap = nullptr;
-  int32_t count = 1;
 };
 
 }  // namespace Halcyra

@@ -15,7 +15,7 @@ void withBool(bool on, F&& f) {
 
 template <typename F, int32_t... Steps>
 void withStepOf(int32_t step, F&& f, std::integer_sequence<int32_t, Steps...>) {
-  ((step == Steps ? (f.template operator()<Steps>(), true) : false) || ...);
+  (void)((step == Steps ? (f.template operator()<Steps>(), true) : false) || ...);
 }
 
 // f<step>() for 0 <= step < Count; nothing for any other step.

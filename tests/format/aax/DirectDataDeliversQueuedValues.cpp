@@ -114,7 +114,7 @@ TEST_F(DirectDataDeliversQueuedValues, HostSlotsAndTimeInformationComeBackAsThey
   instance->transport.ticks = 960000;
   renderSilence(*instance);
   KRVParameterExchangeBlock before;
-  std::memcpy(static_cast<void*>(&before), &exchange(), sizeof before);
+  std::memcpy(static_cast<void*>(&before), static_cast<const void*>(&exchange()), sizeof before);
   TestEditionEngine& engine = engineOf(*instance);
   engine.clearLog();
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "CaseNames.h"
 #include "ExpectedImages.h"
 #include "RenderedImages.h"
 
@@ -21,6 +22,10 @@ TEST_P(EditionImages, AreRgbaPngsAtTwiceTheirLogicalSize) {
     SCOPED_TRACE(expected.id);
     const RenderedImage& image = renderedImage(GetParam(), expected.id);
     const PngHeader header = readPngHeader(image.png.data(), image.png.size());
+    if (expected.width == 0) {
+      EXPECT_FALSE(header.signatureOk) << "listed as stored bytes that are not a PNG";
+      continue;
+    }
     ASSERT_TRUE(header.signatureOk);
     EXPECT_EQ(header.bitDepth, 8);
     EXPECT_EQ(header.colourType, 6);
@@ -44,8 +49,8 @@ TEST_P(EditionImages, FramesFillTheirGridInWholeFrames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, EditionImages, testing::Values("quillonHX", "quillon"));
+INSTANTIATE_TEST_SUITE_P(EveryEdition, EditionImages, testing::ValuesIn(krvimg::editionIds()), CaseNames());
 
-TEST(EditionImages, UnknownEditionHasNoImages) { EXPECT_FALSE(krvimg::findEdition("testedition").has_value()); }
+TEST(EditionImages, UnknownEditionHasNoImages) { EXPECT_FALSE(krvimg::findEdition("noedition").has_value()); }
 
 }  // namespace

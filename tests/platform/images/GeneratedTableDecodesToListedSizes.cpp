@@ -22,6 +22,10 @@ TEST(GeneratedImageTable, EntriesDecodeToTheListedSizes) {
     for (const ExpectedImage& e : expected)
       if (e.id == entry.imageId) listed = &e;
     ASSERT_NE(listed, nullptr) << "id not in the edition's list";
+    if (listed->width == 0) {
+      EXPECT_FALSE(readPngHeader(entry.bytes, entry.byteCount).signatureOk) << "listed as bytes that are not a PNG";
+      continue;
+    }
 
     cairo_surface_t* image = decodePng(entry.bytes, entry.byteCount);
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);

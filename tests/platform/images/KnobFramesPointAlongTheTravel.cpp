@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "ExpectedImages.h"
 #include "RenderedImages.h"
 
@@ -57,6 +58,10 @@ bool cellIsClear(cairo_surface_t* strip, int left, int top, int width, int heigh
   return true;
 }
 
+void PrintTo(const KnobCase& knob, std::ostream* os) {
+  *os << knob.edition << ' ' << knob.id << (knob.reversed ? " reversed" : "");
+}
+
 class KnobStrip : public testing::TestWithParam<KnobCase> {};
 
 TEST_P(KnobStrip, EveryFramePointsAtItsValue) {
@@ -88,9 +93,6 @@ TEST_P(KnobStrip, CellsBeyondTheLastFrameStayClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, KnobStrip, testing::ValuesIn(kKnobs),
-                         [](const testing::TestParamInfo<KnobCase>& info) {
-                           return std::string(info.param.edition) + "_" + std::to_string(info.param.id);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothEditions, KnobStrip, testing::ValuesIn(kKnobs), CaseNames());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "CaseNames.h"
 #include "RenderedImages.h"
 
 namespace {
@@ -12,6 +13,8 @@ struct PatchCase {
   const char* edition;
   int left, top;  // stored pixels of the patch's corner on the panel
 };
+
+void PrintTo(const PatchCase& c, std::ostream* os) { *os << c.edition; }
 
 class MeterPatch : public testing::TestWithParam<PatchCase> {};
 
@@ -37,7 +40,8 @@ TEST_P(MeterPatch, IsThePanelBelowTheWindow) {
 // Mastering edition: pivot x 315, window bottom 108; plain edition: 200 and 109.
 INSTANTIATE_TEST_SUITE_P(BothEditions, MeterPatch,
                          testing::Values(PatchCase{"quillonHX", 2 * 315 - 113, 2 * 108},
-                                         PatchCase{"quillon", 2 * 200 - 113, 2 * 109}));
+                                         PatchCase{"quillon", 2 * 200 - 113, 2 * 109}),
+                         CaseNames());
 
 double meanLuminance(cairo_surface_t* image) {
   const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ImageRecipe.h"
+#include "EditionRegistry.h"
 #include "PngProbe.h"
 #include "Raster.h"
 
@@ -26,9 +26,7 @@ inline const std::vector<RenderedImage>& renderedEdition(const std::string& edit
   std::vector<RenderedImage> images;
   if (auto recipes = krvimg::findEdition(edition)) {
     for (const krvimg::ImageRecipe& recipe : recipes->images) {
-      cairo_surface_t* drawn = krvimg::renderImage(recipe);
-      std::vector<unsigned char> png = krvimg::encodePng(drawn);
-      cairo_surface_destroy(drawn);
+      std::vector<unsigned char> png = krvimg::encodeImage(recipe);
       std::shared_ptr<cairo_surface_t> decoded(decodePng(png.data(), png.size()), cairo_surface_destroy);
       images.push_back({recipe, std::move(png), decoded});
     }

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ToolkitTestViews.h"
 
 using namespace tktest;
@@ -10,6 +11,8 @@ struct SecondPress {
   uint32_t button;
   bool doubleClick;
 };
+
+void PrintTo(const SecondPress& c, std::ostream* os) { *os << c.name; }
 }  // namespace
 
 class DoubleClick : public HeadlessFrameTest, public ::testing::WithParamInterface<SecondPress> {};
@@ -33,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DoubleClick,
                                            SecondPress{"moved4px", 100, {54, 46}, Buttons::kLeft, true},
                                            SecondPress{"moved5px", 100, {55, 50}, Buttons::kLeft, false},
                                            SecondPress{"otherButton", 100, {50, 50}, Buttons::kRight, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames());
 
 TEST_F(HeadlessFrameTest, ThirdQuickPressStartsAgain) {
   auto* view = new RecordingView({0, 0, 200, 100}, kMouseNotHandled);

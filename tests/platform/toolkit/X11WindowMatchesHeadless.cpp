@@ -108,7 +108,14 @@ TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
   int display = 90 + static_cast<int>(getpid() % 400);
   while (exists("/tmp/.X11-unix/X" + std::to_string(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock"))
     ++display;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // GCC 12 false positive in std::string's inlined copy (Release)
+#endif
   const std::string name = ":" + std::to_string(display);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   // -noreset: the server must not restart when the test's last client leaves,
   // or the reconnect at the end races the restart.
   const ServerGuard server{spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"})};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "OracleComparison.h"
 #include "PlainReference.h"
 #include "quillonEffect.h"
@@ -91,7 +92,6 @@ TEST_P(PlainOracle, WithinBoundMeasuredWorst2MillionthsFloatUlpAndMinus321dB) {
   std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, PlainOracle, ::testing::ValuesIn(oracleCases()),
-                         [](const ::testing::TestParamInfo<OracleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, PlainOracle, ::testing::ValuesIn(oracleCases()), CaseNames());
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "KRVPresetState.h"
-#include "PresetTestEnvironment.h"
-#include "RecordingMasterController.h"
+#include "ControllerStateFixture.h"
 #include "quillonController.h"
 
 namespace {
@@ -14,28 +12,10 @@ namespace {
 // Header 41 + three programs of a name chunk (168) and seven value chunks (32 each).
 constexpr uint32_t kStateChunkSize = 8 + 41 + 3 * (168 + 7 * 32);
 
-struct Instance {
-  Instance() : state(&owner) {
-    owner.presetState = &state;
-    owner.parametersController = &controller;
-    controller.owner = &owner;
-  }
-  RecordingMasterController owner;
-  KRVPresetState state;
-  quillonController controller;
+// An instance whose state is opened at once: the tests run with their environment in place.
+struct Instance : PresetInstance<quillonController> {
+  Instance() { open(); }
 };
-
-std::vector<uint8_t> saveState(Instance& instance) {
-  uint8_t* data = nullptr;
-  const uint32_t size = instance.controller.getStateChunk(&data);
-  return data ? std::vector<uint8_t>(data, data + size) : std::vector<uint8_t>();
-}
-
-std::vector<int32_t> indicesSent(const Instance& instance) {
-  std::vector<int32_t> indices;
-  for (const auto& call : instance.owner.calls) indices.push_back(call.index);
-  return indices;
-}
 
 const std::vector<int32_t> kReplayOnly = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
@@ -45,7 +25,7 @@ class PlainStateChunk : public PresetTestEnvironment {};
 
 TEST_F(PlainStateChunk, SavedChunkCarriesThePlainHeadAndThreePrograms) {
   Instance a;
-  const std::vector<uint8_t> chunk = saveState(a);
+  const std::vector<uint8_t> chunk = a.saveChunk();
   ASSERT_EQ(chunk.size(), kStateChunkSize);
   const uint8_t head[8] = {0, 0, 0, 2, 'L', 'Q', 'P', 'K'};
   EXPECT_EQ(std::memcmp(chunk.data(), head, 8), 0);
@@ -55,10 +35,10 @@ TEST_F(PlainStateChunk, SavedChunkCarriesThePlainHeadAndThreePrograms) {
 
 TEST_F(PlainStateChunk, AnotherInstanceRestoresTheValuesTagAndZoomInOrder) {
   Instance a;
-  a.state.selectPreset(11);  // "Hats Smasher"
+  a.state->selectPreset(11);  // "Hats Smasher"
   a.owner.setParameter(6, 0.6);
-  a.state.setZoom(1.5);
-  const std::vector<uint8_t> chunk = saveState(a);
+  a.state->setZoom(1.5);
+  const std::vector<uint8_t> chunk = a.saveChunk();
   ASSERT_EQ(chunk.size(), kStateChunkSize);
 
   Instance b;
@@ -66,8 +46,8 @@ TEST_F(PlainStateChunk, AnotherInstanceRestoresTheValuesTagAndZoomInOrder) {
   b.controller.setStateChunk(chunk.data(), uint32_t(chunk.size()), nullptr);
   std::vector<int32_t> expected = {29, 59};
   expected.insert(expected.end(), kReplayOnly.begin(), kReplayOnly.end());
-  ASSERT_EQ(indicesSent(b), expected);
-  EXPECT_EQ(b.owner.calls[1].value, a.state.getZoom());
+  ASSERT_EQ(b.indicesSent(), expected);
+  EXPECT_EQ(b.owner.calls[1].value, a.state->getZoom());
 
   const double hatsSmasher[8] = {1, 0.5, 1, 0.5, 0, 0.775, 0.6, 0.5};  // slot 6 as changed
   for (int slot : {0, 2, 3, 4, 5, 6, 7})
@@ -76,13 +56,13 @@ TEST_F(PlainStateChunk, AnotherInstanceRestoresTheValuesTagAndZoomInOrder) {
 
 TEST_F(PlainStateChunk, ForeignOrShortChunksOnlyReplayTheCurrentValues) {
   Instance a;
-  std::vector<uint8_t> foreign = saveState(a);
+  std::vector<uint8_t> foreign = a.saveChunk();
   ASSERT_FALSE(foreign.empty());
   std::memcpy(foreign.data() + 4, "HQPK", 4);
   const uint8_t tiny[5] = {0, 0, 0, 2, 'L'};
 
   Instance b;
-  b.state.selectPreset(23);  // "Vox": Process Clear
+  b.state->selectPreset(23);  // "Vox": Process Clear
   const struct {
     const uint8_t* data;
     uint32_t size;
@@ -90,15 +70,15 @@ TEST_F(PlainStateChunk, ForeignOrShortChunksOnlyReplayTheCurrentValues) {
   for (const auto& c : cases) {
     b.owner.calls.clear();
     b.controller.setStateChunk(c.data, c.size, nullptr);
-    ASSERT_EQ(indicesSent(b), kReplayOnly) << "size " << c.size;
+    ASSERT_EQ(b.indicesSent(), kReplayOnly) << "size " << c.size;
     EXPECT_EQ(b.owner.calls[0].value, 0.5) << "the current Process value is sent again";
   }
 }
 
 TEST_F(PlainStateChunk, SwappedProductCodeIsAccepted) {
   Instance a;
-  a.state.selectPreset(29);
-  std::vector<uint8_t> chunk = saveState(a);
+  a.state->selectPreset(29);
+  std::vector<uint8_t> chunk = a.saveChunk();
   ASSERT_FALSE(chunk.empty());
   std::memcpy(chunk.data() + 4, "KPQL", 4);
   Instance b;

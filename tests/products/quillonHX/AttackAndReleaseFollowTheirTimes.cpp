@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CaseNames.h"
 #include "EngineHarness.h"
 
 namespace {
@@ -54,6 +55,8 @@ struct TimingCase {
   double timeValue;  // normalised Attack or Release
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << (c.attack ? "attack " : "release ") << c.timeValue; }
+
 class EnvelopeTiming : public ::testing::TestWithParam<TimingCase> {};
 
 TEST_P(EnvelopeTiming, MatchesTheTimeMapping) {
@@ -82,7 +85,8 @@ TEST_P(EnvelopeTiming, MatchesTheTimeMapping) {
 INSTANTIATE_TEST_SUITE_P(Steps, EnvelopeTiming,
                          ::testing::Values(TimingCase{true, 0.25}, TimingCase{true, 0.5}, TimingCase{true, 1.0},
                                            TimingCase{false, 0.0}, TimingCase{false, 0.25}, TimingCase{false, 0.5},
-                                           TimingCase{false, 0.75}));
+                                           TimingCase{false, 0.75}),
+                         CaseNames());
 
 TEST(EnvelopeTiming, AutomaticTimingSpeedsUpRisingLevels) {
   // After a rise the fast envelope runs ahead of the slow one, so r > 0.2 and the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CaseNames.h"
 #include "KRVBiquad.h"
 
 namespace {
@@ -48,6 +49,8 @@ struct ResponseCase {
   double expected;
 };
 
+void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.what; }
+
 class BiquadResponse : public ::testing::TestWithParam<ResponseCase> {};
 
 TEST_P(BiquadResponse, GainAtProbeFrequency) {
@@ -82,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResponseCase{"notch at centre", kBiquadNotch, 48000, 2000, 2.0, 0, 2000, 0.0},
                       ResponseCase{"all-pass", kBiquadAllPass, 48000, 2000, 0.7, 0, 5000, 1.0},
                       // The design corner is capped at 0.499 fs, so the low-pass stays a low-pass.
-                      ResponseCase{"capped low-pass DC", kBiquadLowPass, 48000, 30000, 0.5, 0, 0.0, 1.0}));
+                      ResponseCase{"capped low-pass DC", kBiquadLowPass, 48000, 30000, 0.5, 0, 0.0, 1.0}),
+    CaseNames());
 
 TEST(BiquadDesign, CornerAboveLimitIsStoredLowered) {
   KRVBiquad filter(48000, kBiquadLowPass, 30000, 0.5, 0);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "EngineHarness.h"
 
 namespace {
@@ -20,6 +21,10 @@ struct KnownLevel {
   double drive;
   double level;  // E
 };
+
+void PrintTo(const KnownLevel& c, std::ostream* os) {
+  *os << "step " << c.ratioStep << " drive " << c.drive << " E " << c.level;
+}
 
 class SteadyGain : public ::testing::TestWithParam<KnownLevel> {};
 
@@ -51,7 +56,7 @@ std::vector<KnownLevel> knownLevels() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRatioStep, SteadyGain, ::testing::ValuesIn(knownLevels()));
+INSTANTIATE_TEST_SUITE_P(EveryRatioStep, SteadyGain, ::testing::ValuesIn(knownLevels()), CaseNames());
 
 TEST(SteadyGain, RatioOutsideTheTableUsesTheNearestEnd) {
   // Ratio 1.5 is step 12 (stored as 8); -0.5 is step -3 (stored as 0).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "MasteringReference.h"
 #include "OracleComparison.h"
 #include "QuillonHXEffect.h"
@@ -99,7 +100,6 @@ TEST_P(MasteringOracle, WithinBoundMeasuredWorst1FloatUlpAndMinus246dB) {
   std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, MasteringOracle, ::testing::ValuesIn(oracleCases()),
-                         [](const ::testing::TestParamInfo<OracleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, MasteringOracle, ::testing::ValuesIn(oracleCases()), CaseNames());
 
 }  // namespace

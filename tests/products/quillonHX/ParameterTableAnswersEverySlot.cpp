@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "CaseNames.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 
@@ -32,6 +33,8 @@ struct DisplayCase {
   double value;
   const char* text;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << "slot " << c.slot << " at " << c.value; }
 
 class DisplayText : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{2, 1.2, ""}, DisplayCase{3, 1.2, ""}, DisplayCase{7, 1.2, ""},
                       DisplayCase{2, -1.0, ""},
                       // Values the number formatter refuses still replace the buffer.
-                      DisplayCase{8, 1e12, ""}, DisplayCase{2, std::nan(""), ""}));
+                      DisplayCase{8, 1e12, ""}, DisplayCase{2, std::nan(""), ""}),
+    CaseNames());
 
 TEST(ParameterTable, NamesFitAndUnnamedSlotsAreEmpty) {
   const char* named[] = {"Process", "Mode",        "SC-HPF",  "Valve",     "AutoTimes", "Attack",    "Release",

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "EngineHarness.h"
 
 namespace {
@@ -23,6 +24,8 @@ struct ValveCase {
   double driveFactor, outputFactor;
   double input;
 };
+
+void PrintTo(const ValveCase& c, std::ostream* os) { *os << "valve " << c.valveValue << " in " << c.input; }
 
 class ValveStage : public ::testing::TestWithParam<ValveCase> {};
 
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ValveStage,
                                            ValveCase{0.0, 4, 0.25, -0.5}, ValveCase{0.5, 1, 1, 2},
                                            ValveCase{0.25, 2, 0.5, -2},
                                            // A step outside the table keeps the default pair (1, 1).
-                                           ValveCase{1.2, 1, 1, 2}));
+                                           ValveCase{1.2, 1, 1, 2}),
+                         CaseNames());
 
 TEST(ValveStage, SmallSignalsPassAsInClear) {
   const Stereo in = makeStereo(20000, [](size_t i) {

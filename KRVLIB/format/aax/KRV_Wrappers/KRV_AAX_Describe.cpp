@@ -8,10 +8,6 @@
 #include "KRV_AAX_DirectData.h"
 #include "KRV_AAX_ParametersWrapper.h"
 #include "KRV_AAX_Render.h"
-#if __has_include("KRV_AAX_GUIWrapper.h")
-#include "KRV_AAX_GUIWrapper.h"
-#define KRV_AAX_HAS_GUI 1
-#endif
 
 #define KRV_DESCRIBE_CHECK(call, condition)                                               \
   do {                                                                                    \
@@ -145,11 +141,6 @@ AAX_Result describeEffect(AAX_IEffectDescriptor& effect) {
   KRV_DESCRIBE_CHECK(
       effect.AddProcPtr(procAddress(&KRV_AAX_DirectData::create), kAAX_ProcPtrID_Create_EffectDirectData),
       "err == AAX_SUCCESS");
-#ifdef KRV_AAX_HAS_GUI
-  KRV_DESCRIBE_CHECK(
-      effect.AddProcPtr(reinterpret_cast<void*>(&KRV_AAX_GUI_WRAPPER::create), kAAX_ProcPtrID_Create_EffectGUI),
-      "err == AAX_SUCCESS");
-#endif
   return describeMeters(effect);
 }
 

@@ -1,4 +1,5 @@
 // The mastering edition's images: its panel layout and the table built from it.
+#include "EditionRegistry.h"
 #include "ImageBuilders.h"
 
 namespace krvimg {
@@ -84,9 +85,7 @@ PanelLayout layout() {
   return panel;
 }
 
-}  // namespace
-
-Edition makeQuillonHXEdition() {
+std::vector<ImageRecipe> images() {
   const PanelLayout panel = layout();
   const MeterFace face{100, 42, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
   const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 47};
@@ -100,28 +99,30 @@ Edition makeQuillonHXEdition() {
                     22,
                     {425, 70, 525, 80},
                     {224, 130, 406, 153}};
-  return {"quillonHX",
-          "KRV quillonHX",
-          {panelImage(12128, panel),
-           verticalSwitchImage(12129, 60, 84, 3),
-           meterImage(12151, face, true),
-           panelPatchImage(12152, panel, patch),
-           meterImage(12153, face, false),
-           knobImage(dialFor(panel, 12171)),
-           knobImage(dialFor(panel, 12172)),
-           knobImage(dialFor(panel, 12173)),
-           knobImage(dialFor(panel, 12176)),
-           knobImage(dialFor(panel, 12177)),
-           knobImage(dialFor(panel, 12178)),
-           knobImage(dialFor(panel, 12179)),
-           knobImage(dialFor(panel, 12180)),
-           knobImage(dialFor(panel, 12181)),
-           knobImage(dialFor(panel, 12182)),
-           lampButtonImage(12185, 44, 72, "AUTO"),
-           lampButtonImage(12190, 46, 19, "DRY"),
-           lampButtonImage(12191, 45, 19, "WET"),
-           aboutImage(12200, about),
-           logoImage()}};
+  return {panelImage(12128, panel),
+          verticalSwitchImage(12129, 60, 84, 3),
+          meterImage(12151, face, true),
+          panelPatchImage(12152, panel, patch),
+          meterImage(12153, face, false),
+          knobImage(dialFor(panel, 12171)),
+          knobImage(dialFor(panel, 12172)),
+          knobImage(dialFor(panel, 12173)),
+          knobImage(dialFor(panel, 12176)),
+          knobImage(dialFor(panel, 12177)),
+          knobImage(dialFor(panel, 12178)),
+          knobImage(dialFor(panel, 12179)),
+          knobImage(dialFor(panel, 12180)),
+          knobImage(dialFor(panel, 12181)),
+          knobImage(dialFor(panel, 12182)),
+          lampButtonImage(12185, 44, 72, "AUTO"),
+          lampButtonImage(12190, 46, 19, "DRY"),
+          lampButtonImage(12191, 45, 19, "WET"),
+          aboutImage(12200, about),
+          logoImage()};
 }
+
+const EditionRegistration kImages(KRV_EDITION_ID, images);
+
+}  // namespace
 
 }  // namespace krvimg

@@ -1,4 +1,5 @@
 // The plain edition's images: its panel layout and the table built from it.
+#include "EditionRegistry.h"
 #include "ImageBuilders.h"
 
 namespace krvimg {
@@ -57,21 +58,29 @@ PanelLayout layout() {
   return panel;
 }
 
-}  // namespace
-
-Edition makeQuillonEdition() {
+std::vector<ImageRecipe> images() {
   const PanelLayout panel = layout();
   const MeterFace face{100, 43, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
   const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 46};
   AboutLayout about{400, 275, panel.product,      "Opto compressor",   {18, 62, 98, 142}, 110,
                     74,  21,  {296, 69, 396, 79}, {110, 130, 290, 154}};
-  return {"quillon",
-          "KRV quillon",
-          {panelImage(12128, panel), horizontalSwitchImage(12129, 106, 78, {"VALVE", "CLEAR", "OFF"}),
-           knobImage(dialFor(panel, 12130)), knobImage(dialFor(panel, 12139)), meterImage(12151, face, true),
-           panelPatchImage(12152, panel, patch), meterImage(12153, face, false), knobImage(dialFor(panel, 12171)),
-           knobImage(dialFor(panel, 12173)), knobImage(dialFor(panel, 12177)), knobImage(dialFor(panel, 12181)),
-           aboutImage(12200, about), logoImage()}};
+  return {panelImage(12128, panel),
+          horizontalSwitchImage(12129, 106, 78, {"VALVE", "CLEAR", "OFF"}),
+          knobImage(dialFor(panel, 12130)),
+          knobImage(dialFor(panel, 12139)),
+          meterImage(12151, face, true),
+          panelPatchImage(12152, panel, patch),
+          meterImage(12153, face, false),
+          knobImage(dialFor(panel, 12171)),
+          knobImage(dialFor(panel, 12173)),
+          knobImage(dialFor(panel, 12177)),
+          knobImage(dialFor(panel, 12181)),
+          aboutImage(12200, about),
+          logoImage()};
 }
+
+const EditionRegistration kImages(KRV_EDITION_ID, images);
+
+}  // namespace
 
 }  // namespace krvimg

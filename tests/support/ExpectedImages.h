@@ -1,5 +1,5 @@
 // Each edition's image ids with their stored size and frame grid, as the
-// editors lay them out.
+// editors lay them out. A size of 0 marks stored bytes that are not a PNG.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,12 @@ inline std::vector<ExpectedImage> expectedImages(const std::string& edition) {
             {12153, 200, 86, 1, 1, 100, 43},      {12171, 1596, 1368, 41, 7, 114, 114},
             {12173, 1140, 1140, 21, 5, 114, 114}, {12177, 1824, 1824, 61, 8, 114, 114},
             {12181, 140, 980, 7, 1, 70, 70},      {12200, 800, 550, 1, 1, 400, 275},
+            {90001, 240, 240, 1, 1, 120, 120}};
+  if (edition == "testedition")
+    return {{100, 20, 10, 1, 1, 10, 5},
+            {101, 8, 24, 3, 1, 4, 4},
+            {102, 6, 8, 1, 1, 3, 4},
+            {103, 0, 0, 1, 1, 0, 0},
             {90001, 240, 240, 1, 1, 120, 120}};
   return {};
 }

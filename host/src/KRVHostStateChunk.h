@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the tool reads of an instance's state chunk ('All '): a 4-byte head,
+// the product code, then the preset-state blob (a 41-byte header and
+// records of name and value), whose program 0 is the working preset.
+struct KRVHostStateChunk {
+  std::string productCode;  // as stored, four characters
+  std::string presetName;   // of program 0; empty when the chunk names none
+
+  // False when the bytes are too short to be a state chunk.
+  static bool read(const std::vector<uint8_t>& bytes, KRVHostStateChunk* chunk);
+  // The same product, in either byte order.
+  bool sameProduct(const KRVHostStateChunk& other) const;
+};

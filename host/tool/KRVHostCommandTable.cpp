@@ -1,0 +1,131 @@
+// The commands krvhost knows and the options they take: a command is a row
+// of the command table naming its rows of the option table.
+#include <cerrno>
+#include <cstdlib>
+
+#include "KRVHostCommandLine.h"
+#include "KRVHostCommands.h"
+
+namespace {
+
+bool toInt(const std::string& text, long lo, long hi, int32_t* out) {
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || errno != 0 || v < lo || v > hi) return false;
+  *out = int32_t(v);
+  return true;
+}
+
+template <std::string KRVHostArguments::*field>
+bool setText(const std::string& value, KRVHostArguments* args, std::string*) {
+  args->*field = value;
+  return true;
+}
+
+template <bool KRVHostArguments::*field>
+bool setSwitch(const std::string&, KRVHostArguments* args, std::string*) {
+  args->*field = true;
+  return true;
+}
+
+bool setParam(const std::string& text, KRVHostArguments* args, std::string* error) {
+  const size_t equals = text.find('=');
+  const std::string target = text.substr(0, equals);
+  char* end = nullptr;
+  const std::string number = equals == std::string::npos ? "" : text.substr(equals + 1);
+  const double value = std::strtod(number.c_str(), &end);
+  if (target.empty() || number.empty() || *end != 0)
+    return *error = "--param expects TARGET=VALUE (a slot or a name, and a value 0..1), not '" + text + "'", false;
+  if (!(value >= 0.0 && value <= 1.0))
+    return *error = "--param " + text + ": value outside 0..1 (values are normalised)", false;
+  args->params.emplace_back(target, value);
+  return true;
+}
+
+bool setPreset(const std::string& text, KRVHostArguments* args, std::string* error) {
+  if (!toInt(text, 0, 1000000, &args->preset)) return *error = "--preset expects a number", false;
+  return true;
+}
+
+bool setBlock(const std::string& text, KRVHostArguments* args, std::string* error) {
+  if (!toInt(text, 1, 65536, &args->block)) return *error = "--block expects 1..65536 frames", false;
+  return true;
+}
+
+bool setRate(const std::string& text, KRVHostArguments* args, std::string* error) {
+  int32_t rate = 0;
+  if (!toInt(text, 8000, 768000, &rate)) return *error = "--rate expects 8000..768000 Hz", false;
+  args->rate = rate;
+  return true;
+}
+
+const KRVHostOperand kBundle = {"BUNDLE", &KRVHostArguments::bundle};
+const KRVHostOperand kChunk = {"CHUNK", &KRVHostArguments::chunkPath};
+
+}  // namespace
+
+const std::vector<KRVHostOption>& krvHostOptions() {
+  static const std::vector<KRVHostOption> options = {
+      {"--in", "FILE", "the input: any file libsndfile reads (without it a 10 s program-like test signal)",
+       setText<&KRVHostArguments::inPath>},
+      {"--out", "FILE", "the output; its extension chooses the format", setText<&KRVHostArguments::outPath>},
+      {"--preset", "K", "start from factory preset K (describe lists them)", setPreset},
+      {"--param", "TARGET=VALUE", "set a parameter (slot, name or bypass) to a normalised value 0..1; repeatable",
+       setParam},
+      {"--automate", "FILE", "automation points, one \"FRAME TARGET VALUE\" a line",
+       setText<&KRVHostArguments::automationPath>},
+      {"--block", "FRAMES", "the host's block size, 1..65536 (512); the output does not depend on it", setBlock},
+      {"--rate", "HZ", "the test signal's rate, 8000..768000 (48000); an input file keeps its own", setRate},
+      {"--mono", nullptr, "render through the mono component (inputs are mixed to one channel)",
+       setSwitch<&KRVHostArguments::mono>},
+      {"--verbose", nullptr, "also show the data fields and meter taps the library describes",
+       setSwitch<&KRVHostArguments::verbose>},
+  };
+  return options;
+}
+
+const std::vector<KRVHostCommand>& krvHostCommands() {
+  static const std::vector<KRVHostCommand> commands = {
+      {"describe",
+       "list the parameters, what their values mean, and the factory presets",
+       {kBundle},
+       {"--verbose"},
+       {},
+       krvHostDescribe},
+      {"render",
+       "render audio through the plug-in; print the settings it used and the meters",
+       {kBundle},
+       {"--in", "--out", "--preset", "--param", "--automate", "--block", "--rate", "--mono"},
+       {"--out"},
+       krvHostRenderCommand},
+      {"state save",
+       "save the plug-in's state after --preset and --param",
+       {kBundle, kChunk},
+       {"--preset", "--param"},
+       {},
+       krvHostStateSave},
+      {"state load", "restore a saved state; list its preset and values", {kBundle, kChunk}, {}, {}, krvHostStateLoad},
+  };
+  return commands;
+}
+
+const char* krvHostUsageNotes() {
+  return "BUNDLE is a plug-in bundle folder (\"KRV quillonHX.aaxplugin\") or the library inside it.\n"
+         "\n"
+         "Values are normalised: every parameter takes a value from 0 to 1, whatever it shows. 'krvhost describe\n"
+         "BUNDLE' lists each parameter's slot and name, what it shows at 0, at its default and at 1, and the value\n"
+         "of each step of a stepped one. A TARGET is a slot number, a parameter's name (in any case) or 'bypass',\n"
+         "the host's master bypass (0 off; 1 on: the input passes through).\n"
+         "\n"
+         "An automation file holds one point a line, \"FRAME TARGET VALUE\", for example \"48000 Compression 0.8\":\n"
+         "the value takes effect at that frame of the input (counted from 0), whatever the block size; '#' starts\n"
+         "a comment. Points at or past the end of the input are not applied; a warning counts them.\n"
+         "\n"
+         "The output is written under a temporary name in its folder and replaces an existing file only once it\n"
+         "is complete. Its extension chooses the format (wav, flac, aiff, ogg, caf, ...): 32-bit float where the\n"
+         "format has it, else the input's sample format.\n"
+         "\n"
+         "Exit codes: 0 done; 1 the command failed (a file, the plug-in or a setting); 2 the command line is\n"
+         "wrong. An interrupted krvhost leaves no partial file behind and ends by the signal.\n";
+}

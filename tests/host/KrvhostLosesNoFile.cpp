@@ -1,0 +1,128 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "KrvhostProcess.h"
+
+namespace {
+
+// A fresh folder holding one file, the target, with known bytes.
+struct Folder {
+  explicit Folder(const std::string& name) : path(::testing::TempDir() + name + "-" + std::to_string(getpid())) {
+    mkdir(path.c_str(), 0755);
+    for (const std::string& entry : entries()) unlink((path + "/" + entry).c_str());
+  }
+  ~Folder() {
+    for (const std::string& entry : entries()) unlink((path + "/" + entry).c_str());
+    rmdir(path.c_str());
+  }
+  std::set<std::string> entries() const {
+    std::set<std::string> names;
+    if (DIR* dir = opendir(path.c_str())) {
+      while (const dirent* entry = readdir(dir))
+        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") names.insert(entry->d_name);
+      closedir(dir);
+    }
+    return names;
+  }
+  std::string file(const std::string& name) const { return path + "/" + name; }
+
+  std::string path;
+};
+
+const std::string kGood = "the good file that was there before";
+
+void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+off_t sizeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+}  // namespace
+
+// A full disk, as far as the writer can tell: a write that fails midway.
+TEST(KrvhostLosesNoFile, AWriteThatFailsLeavesTheTargetAsItWas) {
+  struct Case {
+    std::string target;
+    std::string command;  // the target's path follows the bundle or --out
+    long long limit;
+  };
+  const Case cases[] = {
+      {"out.wav", "render BUNDLE --out TARGET", 256 * 1024},
+      {"out.flac", "render BUNDLE --out TARGET", 64 * 1024},
+      {"state.chunk", "state save BUNDLE TARGET --preset 4", 1000},
+  };
+  for (const Case& c : cases) {
+    Folder folder("krv-full");
+    write(folder.file(c.target), kGood);
+    std::string arguments = c.command;
+    arguments.replace(arguments.find("BUNDLE"), 6, q(hxBundle()));
+    arguments.replace(arguments.find("TARGET"), 6, q(folder.file(c.target)));
+    const ToolRun run = runTool(arguments, {"", false, c.limit});
+    EXPECT_EQ(run.code, 1) << c.target;
+    ASSERT_EQ(run.errors.size(), 1u) << c.target;
+    EXPECT_NE(run.errors[0].find("cannot write " + folder.file(c.target)), std::string::npos) << run.errors[0];
+    EXPECT_EQ(read(folder.file(c.target)), kGood) << c.target;
+    EXPECT_EQ(folder.entries(), std::set<std::string>{c.target}) << "the temporary file is gone";
+  }
+}
+
+TEST(KrvhostLosesNoFile, AnInterruptWhileWritingLeavesTheTargetAsItWas) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Folder folder("krv-interrupt");
+    const std::string target = folder.file("out.wav");
+    write(target, kGood);
+    // Block 1 at a high rate keeps the render busy long enough to be caught writing.
+    const ToolProcess process = startTool("render " + q(hxBundle()) + " --rate 192000 --block 1 --out " + q(target));
+    bool writing = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!writing && std::chrono::steady_clock::now() < deadline && waitpid(process.pid, nullptr, WNOHANG) == 0) {
+      for (const std::string& entry : folder.entries())
+        writing = writing || (entry != "out.wav" && sizeOf(folder.file(entry)) > 1000);
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "the render ended before it could be interrupted";
+    kill(process.pid, signal);
+    const ToolRun run = waitTool(process);
+    EXPECT_EQ(run.signal, signal) << "it ends by the signal, as tools do";
+    EXPECT_EQ(read(target), kGood);
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"out.wav"}) << "the temporary file is gone";
+  }
+}
+
+TEST(KrvhostLosesNoFile, AnOutputThatCannotBeCreatedFailsBeforeRendering) {
+  Folder readOnly("krv-read-only");
+  chmod(readOnly.path.c_str(), 0555);
+  const std::string missing = ::testing::TempDir() + "krv-no-such-folder";
+  struct Case {
+    std::string folder;
+    bool ordinaryUser;  // as root every folder is writable
+    std::string reason;
+  };
+  const Case cases[] = {{missing, false, "No such file or directory"}, {readOnly.path, true, "Permission denied"}};
+  for (const Case& c : cases) {
+    for (const std::string& command : {"render " + q(hxBundle()) + " --out " + q(c.folder + "/out.wav"),
+                                       "state save " + q(hxBundle()) + " " + q(c.folder + "/state.chunk")}) {
+      const ToolRun run = runTool(command, {"", c.ordinaryUser, -1});
+      EXPECT_EQ(run.code, 1) << command;
+      ASSERT_EQ(run.errors.size(), 1u) << command;
+      EXPECT_NE(run.errors[0].find("cannot create a file in " + c.folder + ": " + c.reason), std::string::npos)
+          << run.errors[0];
+      EXPECT_TRUE(run.out.empty()) << "nothing rendered or saved:\n" << run.out;
+    }
+  }
+  EXPECT_TRUE(readOnly.entries().empty());
+  chmod(readOnly.path.c_str(), 0755);
+}

@@ -1,0 +1,95 @@
+// Runs the built krvhost in a child process, as a person at a shell would,
+// optionally as an ordinary user, in a folder or under a file-size limit.
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DeliverableSupport.h"
+
+struct ToolRun {
+  int code = -1;                    // the exit code; -1 when a signal ended the process
+  int signal = 0;                   // the signal that ended it
+  std::string out;                  // standard output
+  std::vector<std::string> errors;  // our own lines on standard error (the library's debug text aside)
+};
+
+struct ToolOptions {
+  std::string folder;            // the working folder
+  bool ordinaryUser = false;     // root drops to "nobody", so permissions bind
+  long long fileSizeLimit = -1;  // bytes any file may grow to
+};
+
+struct ToolProcess {
+  pid_t pid = -1;
+  std::string outPath;
+  std::string errPath;
+};
+
+inline std::string q(const std::string& s) { return "\"" + s + "\""; }
+
+// `arguments` are shell words after "krvhost".
+inline ToolProcess startTool(const std::string& arguments, const ToolOptions& options = {}) {
+  static int count = 0;
+  const std::string base = ::testing::TempDir() + "krvhost-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+  ToolProcess process{-1, base + ".out", base + ".err"};
+  const std::string command = "exec " + q(krvhostTool()) + " " + arguments;
+  const int out = open(process.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err = open(process.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  process.pid = fork();
+  if (process.pid == 0) {
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+    if (options.fileSizeLimit >= 0) {
+      const rlimit limit = {rlim_t(options.fileSizeLimit), rlim_t(options.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (options.ordinaryUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(125);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out);
+  close(err);
+  return process;
+}
+
+inline ToolRun waitTool(const ToolProcess& process) {
+  ToolRun run;
+  int status = 0;
+  if (process.pid < 0 || waitpid(process.pid, &status, 0) != process.pid) return run;
+  if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  std::ifstream out(process.outPath);
+  std::stringstream text;
+  text << out.rdbuf();
+  run.out = text.str();
+  std::ifstream err(process.errPath);
+  for (std::string line; std::getline(err, line);)
+    if (line.find("krvhost: ") != std::string::npos) run.errors.push_back(line.substr(line.find("krvhost: ")));
+  unlink(process.outPath.c_str());
+  unlink(process.errPath.c_str());
+  return run;
+}
+
+inline ToolRun runTool(const std::string& arguments, const ToolOptions& options = {}) {
+  return waitTool(startTool(arguments, options));
+}
+
+inline std::string firstError(const ToolRun& run) { return run.errors.empty() ? "" : run.errors[0]; }
