@@ -1,6 +1,7 @@
 #include "QuillonHXEffect.h"
 
 #include <cmath>
+#include <limits>
 
 #include "KRVEngineFilters.h"
 #include "KRVParameterModel.h"
@@ -135,6 +136,7 @@ void QuillonHXEffect::setupFilters() {
   drySmoothed = dryTarget;
   wetSmoothed = wetTarget;
   driveSmoothed = driveTarget;
+  sidechainDesignedFor = std::numeric_limits<double>::quiet_NaN();
 }
 
 void QuillonHXEffect::resetFilterStates() {
@@ -146,6 +148,7 @@ void QuillonHXEffect::resetFilterStates() {
   meterValue = 1.0;
   // Below the kernel's floor, so the first audible sample takes the attack path.
   envelope = 0.0001;
+  sidechainDesignedFor = std::numeric_limits<double>::quiet_NaN();
 }
 
 // The entry points in KRVEngineBase reach process from every unit that sees them.

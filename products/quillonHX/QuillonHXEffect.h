@@ -80,6 +80,9 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   double scHpfFrequency = 100.0;
   double makeupTarget = 1.0;
   double makeupSmoothed = 1.0;
+  // The side-chain corner the block preparation last designed for; NaN after
+  // any other design (a new rate, a reset).
+  double sidechainDesignedFor = 0.0;
 
   QuillonHXKernelScratch scratch;
 };

@@ -28,6 +28,10 @@ namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
 
+// The element-wise passes cover a chunk's frames rounded up to whole vectors;
+// the entries past a short chunk hold finite leftovers.
+int32_t spanOf(int32_t count) { return (count + 3) & ~3; }
+
 using Double2 = KRVDouble2;
 using Mask2 = KRVMask2;
 constexpr auto load2 = krvLoad2;
@@ -69,9 +73,14 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
   const double J = 1 / K;
   block.valveDrive = J * valveDriveFactor;
   block.valveOutput = K * valveOutputFactor;
-  for (auto& filter : sidechainHighPass) {
-    filter->frequency = scHpfFrequency;
-    filter->computeCoefficients();
+  // The design depends only on the corner and the rate: an unchanged corner
+  // keeps the coefficients of the last block.
+  if (scHpfFrequency != sidechainDesignedFor) {
+    for (auto& filter : sidechainHighPass) {
+      filter->frequency = scHpfFrequency;
+      filter->computeCoefficients();
+    }
+    sidechainDesignedFor = scHpfFrequency;
   }
   return block;
 }
@@ -141,11 +150,12 @@ void QuillonHXEffect::glideChunk(int32_t count) {
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
+  const int32_t span = spanOf(count);
   glideChunk(count);
   noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
   krvCleanSamples(in[0] + offset, s.left, count);
   krvCleanSamples(in[1] + offset, s.right, count);
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) {
+  for (int32_t i = 0; i < span; ++i) {
     const double L = s.left[i], R = s.right[i];
     double a, b;
     if constexpr (Mode == kModeM) {
@@ -186,9 +196,10 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
+  const int32_t span = spanOf(count);
   const double attack = attackTime, release = releaseTime;
   static_assert(kQuillonHXChunkFrames % 2 == 0);
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) {
+  for (int32_t i = 0; i < span; i += 2) {
     const Double2 g = programDependentCutoff<AutoTimes>(load2(s.fast + i), load2(s.slow + i));
     store2(s.attackCutoff + i, g / attack);
     store2(s.releaseCutoff + i, g / release);
@@ -270,7 +281,7 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  krvCurveGains(Curve, s.envelope, s.gain, kQuillonHXChunkFrames);
+  krvCurveGains(Curve, s.envelope, s.gain, count);
 
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
@@ -282,6 +293,7 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
+  const int32_t span = spanOf(count);
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   constexpr bool usesA = Mode != kModeR;
@@ -291,14 +303,14 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   // (xa, xb) in Mode OO, else the one lane, gathered.
   double* const shaped = s.shapedAB;
   if constexpr (usesA && usesB) {
-    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
+    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
     if constexpr (Valve) krvShapeValve(shaped, 2 * count, block.valveDrive, block.valveOutput);
   } else {
     constexpr int32_t lane = usesA ? 0 : 1;
     double* const one = s.shapedOne;
-    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
+    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
     if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
-    for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) shaped[2 * i + lane] = one[i];
+    for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
   }
 
   for (int32_t i = 0; i < count; ++i) {
