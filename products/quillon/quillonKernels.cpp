@@ -116,16 +116,10 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// The program-dependent cutoff of every sample, two at a time, and the time
-// filter's design for each.
+// The program-dependent cutoff of every sample and the time filter's design for each.
 void quillonEffect::cutoffChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  const double time = timeConstant;
-  static_assert(kQuillonChunkFrames % 2 == 0);
-  for (int32_t i = 0; i < count; i += 2) {
-    const KRVDouble2 g = programDependentCutoff<true>(krvLoad2(s.fast + i), krvLoad2(s.slow + i));
-    krvStore2(s.cutoff + i, g / time);
-  }
+  krvProgramDependentCutoffs(s.fast, s.slow, count, timeConstant, s.cutoff, 0.0, nullptr);
   krvDesignLowPasses(s.cutoff, count, timeFilter->sampleRate, timeFilter->q, &s.design);
 }
 
@@ -153,7 +147,7 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
   envelope = env;
   // As the per-sample algorithm leaves it: retuned to the chunk's last cutoff.
-  timeFilter->retuneLowPass(s.cutoff[count - 1]);
+  s.design.applyTo(*timeFilter, count - 1, s.cutoff[count - 1]);
   timeFilter->copyStateFrom(filter);
 }
 

@@ -190,24 +190,26 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// Element-wise work, over whole chunks so the loops have a fixed length and
-// vectorise. With automatic timing the cutoffs move every sample, and so do
-// the two designs the envelope loop picks from; without it they stay put.
+// Element-wise work over the chunk. With automatic timing the cutoffs move
+// every sample, and so do the two designs the envelope loop picks from;
+// without it they stay put.
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
-  const double attack = attackTime, release = releaseTime;
-  static_assert(kQuillonHXChunkFrames % 2 == 0);
-  for (int32_t i = 0; i < span; i += 2) {
-    const Double2 g = programDependentCutoff<AutoTimes>(load2(s.fast + i), load2(s.slow + i));
-    store2(s.attackCutoff + i, g / attack);
-    store2(s.releaseCutoff + i, g / release);
-    store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
-  }
+  for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
   if constexpr (AutoTimes) {
+    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime, s.releaseCutoff);
     krvDesignLowPasses(s.attackCutoff, count, attackFilter->sampleRate, attackFilter->q, &s.attackDesign);
     krvDesignLowPasses(s.releaseCutoff, count, releaseFilter->sampleRate, releaseFilter->q, &s.releaseDesign);
+  } else {
+    const double g = programDependentCutoff<false>(0.0, 0.0);
+    s.attackCutoff[0] = g / attackTime;
+    s.releaseCutoff[0] = g / releaseTime;
+    for (int32_t i = 1; i < count; ++i) {
+      s.attackCutoff[i] = s.attackCutoff[0];
+      s.releaseCutoff[i] = s.releaseCutoff[0];
+    }
   }
 }
 
@@ -270,8 +272,14 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   envelope = env;
   // Both filters end as the per-sample algorithm leaves them: retuned to this
   // chunk's last cutoffs, with the shared history.
-  attackFilter->retuneLowPass(s.attackCutoff[count - 1]);
-  releaseFilter->retuneLowPass(s.releaseCutoff[count - 1]);
+  const int32_t last = count - 1;
+  if constexpr (AutoTimes) {
+    s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
+    s.releaseDesign.applyTo(*releaseFilter, last, s.releaseCutoff[last]);
+  } else {
+    attackFilter->retuneLowPass(s.attackCutoff[last]);
+    releaseFilter->retuneLowPass(s.releaseCutoff[last]);
+  }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
 }

@@ -6,6 +6,8 @@
 
 #include "KRVMath.h"
 
+class KRVBiquad;
+
 // The coefficients of a retuned low-pass; b2 equals b0.
 template <typename T>
 struct KRVLowPassCoefficients {
@@ -38,7 +40,10 @@ constexpr int32_t kKRVDesignBatch = 64;
 
 // One design per sample of a chunk, in the layout the serial envelope loop reads.
 struct KRVLowPassDesigns {
-  double a1[kKRVDesignBatch], a2[kKRVDesignBatch], b0[kKRVDesignBatch], b1[kKRVDesignBatch];
+  double a0[kKRVDesignBatch], a1[kKRVDesignBatch], a2[kKRVDesignBatch], b0[kKRVDesignBatch], b1[kKRVDesignBatch];
+
+  // Design i in `filter`, as retuneLowPass(cutoff) would leave it.
+  void applyTo(KRVBiquad& filter, int32_t i, double cutoff) const;
 };
 
 // Designs for cutoff[0 .. n-1], n <= kKRVDesignBatch, several at a time;
