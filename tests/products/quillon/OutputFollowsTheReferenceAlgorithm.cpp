@@ -66,9 +66,10 @@ class PlainOracle : public ::testing::TestWithParam<OracleCase> {};
 TEST_P(PlainOracle, WithinBoundMeasuredWorst2MillionthsFloatUlpAndMinus321dB) {
   const OracleCase& c = GetParam();
   oracle::Deviation all;
-  for (const auto& [signal, in] : oracle::signalsAt(c.rate, 0.4))
+  for (const auto& [signal, input] : oracle::signalsAt(c.rate, 0.4))
     for (bool stereo : {true, false})
       for (bool wide : {false, true}) {
+        const signals::Stereo& in = input;  // clang 14 cannot capture a structured binding
         auto run = [&](auto sample) {
           using Sample = decltype(sample);
           quillonEffect engine;

@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine_test;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 Stereo runWith(const Settings& settings, const Stereo& in) {

@@ -74,9 +74,10 @@ class MasteringOracle : public ::testing::TestWithParam<OracleCase> {};
 TEST_P(MasteringOracle, WithinBoundMeasuredWorst1FloatUlpAndMinus246dB) {
   const OracleCase& c = GetParam();
   oracle::Deviation all;
-  for (const auto& [signal, in] : oracle::signalsAt(c.rate, 0.4))
+  for (const auto& [signal, input] : oracle::signalsAt(c.rate, 0.4))
     for (bool stereo : {true, false})
       for (bool wide : {false, true}) {
+        const signals::Stereo& in = input;  // clang 14 cannot capture a structured binding
         auto run = [&](auto sample) {
           using Sample = decltype(sample);
           QuillonHXEffect engine;
