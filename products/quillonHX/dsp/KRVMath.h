@@ -10,7 +10,6 @@
 
 #include <emmintrin.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,14 +29,16 @@ KRV_INLINE T splat(double v) {
     return v - T{};  // keeps the sign of a zero
 }
 
+// The builtin rather than std::bit_cast: that is a function of its own, which
+// an unoptimised build would call, outside the caller's AVX2 target.
 template <typename T>
 KRV_INLINE Bits<T> bitsOf(T x) {
-  return std::bit_cast<Bits<T>>(x);
+  return __builtin_bit_cast(Bits<T>, x);
 }
 
 template <typename T>
 KRV_INLINE T fromBits(Bits<T> b) {
-  return std::bit_cast<T>(b);
+  return __builtin_bit_cast(T, b);
 }
 
 constexpr uint64_t kSignBit = 0x8000000000000000u;
