@@ -1,5 +1,7 @@
 #include "KRVPresetPaths.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -102,4 +104,9 @@ void openUserPresetFolder() {
   if (krvShellOpen(root) <= 32) krvMessageBox("Could not open user's preset folder", root);
 }
 
-void openUrl(const char* url) { krvShellOpen(url ? url : kKRVMakerWebAddress); }
+void openUrl(const char* url) {
+  const char* target = url ? url : kKRVMakerWebAddress;
+  // A page and nothing else: a file path or another scheme would open whatever handles it.
+  if (strncasecmp(target, "http://", 7) != 0 && strncasecmp(target, "https://", 8) != 0) return;
+  krvShellOpen(target);
+}

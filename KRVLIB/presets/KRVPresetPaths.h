@@ -24,7 +24,7 @@ bool getFolderEntryName(const char* folder, int32_t n, char* name, bool* isFolde
 
 void debugPrintLine(const char* text);
 void openUserPresetFolder();
-// A null url opens the maker's web page.
+// A null url opens the maker's web page; only http and https addresses are opened.
 void openUrl(const char* url);
 
 extern const char* const kKRVMakerWebAddress;

@@ -45,6 +45,11 @@ bool krvListFolder(const char* folder, std::vector<KRVFolderEntry>* entries) {
   return true;
 }
 
+bool krvIsRegularFile(const char* path) {
+  struct stat info;
+  return path && *path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool krvCreateFolder(const char* path) {
   if (!path || !*path) return false;
   if (::mkdir(path, 0755) == 0) return true;

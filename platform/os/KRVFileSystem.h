@@ -16,6 +16,9 @@ struct KRVFolderEntry {
 // repeated listings enumerate alike. False when the folder cannot be read.
 bool krvListFolder(const char* folder, std::vector<KRVFolderEntry>* entries);
 
+// True when the path names an existing regular file (links followed).
+bool krvIsRegularFile(const char* path);
+
 // True when the folder exists afterwards; an existing one is left alone.
 bool krvCreateFolder(const char* path);
 

@@ -13,6 +13,8 @@
 #define KRV_EDITION_PRODUCT_TOKEN KPQL
 #define KRV_EDITION_PAGE_TABLE "KRVquillonPageTables.xml"
 #define KRV_EDITION_PACKAGE_VERSION 2210
+// Month, day, hour and minute of the build the version line names.
+#define KRV_EDITION_BUILD_STAMP "07041413"
 #define KRV_EDITION_SETTINGS_VALUE_FORMAT "KRVQL1: %d"
 #define KRV_EDITION_CLIPBOARD_KEY "KRVQL1"
 #define KRV_EDITION_CATEGORY_NAMES "Bus Compression", "Drums", "Vocals", "Special"

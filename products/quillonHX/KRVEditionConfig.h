@@ -13,6 +13,8 @@
 #define KRV_EDITION_PRODUCT_TOKEN KPQH
 #define KRV_EDITION_PAGE_TABLE "KRVquillonHXPageTables.xml"
 #define KRV_EDITION_PACKAGE_VERSION 2210
+// Month, day, hour and minute of the build the version line names.
+#define KRV_EDITION_BUILD_STAMP "07041404"
 #define KRV_EDITION_SETTINGS_VALUE_FORMAT "KRVQLHX2: %d"
 #define KRV_EDITION_CLIPBOARD_KEY "KRVQLHX2"
 #define KRV_EDITION_CATEGORY_NAMES "MixBus", "Drums", "Bass", "Keys", "Strings", "Wind", "Vocals", "Special"

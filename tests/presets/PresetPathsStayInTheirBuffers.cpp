@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "KRVPresetDatabase.h"
 #include "KRVPresetPaths.h"
@@ -113,4 +114,31 @@ TEST_F(PresetPaths, FailedFolderOpenShowsAMessage) {
   openUrl(nullptr);
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(opened.rfind("https://", 0), 0u);
+}
+
+TEST_F(PresetPaths, OnlyWebAddressesAreOpenedAsPages) {
+  std::vector<std::string> opened;
+  krvSetShellOpenSink([&](const char* target) {
+    opened.push_back(target);
+    return 42;
+  });
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://halcyra.example/presets", true},
+               {"http://halcyra.example/", true},
+               {"HTTPS://halcyra.example/", true},
+               {"file:///etc/passwd", false},
+               {"/usr/bin/xterm", false},
+               {"javascript:alert(1)", false},
+               {"httpsx://halcyra.example/", false},
+               {"", false}};
+  for (const auto& c : cases) {
+    opened.clear();
+    openUrl(c.url);
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+  }
+  openUrl(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{kKRVMakerWebAddress}) << "no address: the maker's page";
+  krvSetShellOpenSink(nullptr);
 }

@@ -13,6 +13,8 @@
 #define KRV_EDITION_PRODUCT_TOKEN KTST
 #define KRV_EDITION_PAGE_TABLE "KRVtesteditionPageTables.xml"
 #define KRV_EDITION_PACKAGE_VERSION 2210
+// Month, day, hour and minute of the build the version line names.
+#define KRV_EDITION_BUILD_STAMP "01020304"
 #define KRV_EDITION_SETTINGS_VALUE_FORMAT "KRVTEST: %d"
 #define KRV_EDITION_CLIPBOARD_KEY "KRVTEST2"
 #define KRV_EDITION_CATEGORY_NAMES "First", "Second"

@@ -10,6 +10,7 @@
 
 class KRVBaseControl;
 class KRVBitmap;
+class KRVMasterGraphicalEngine;
 
 class KRVViewContainer {
  public:
@@ -32,4 +33,6 @@ class KRVViewContainer {
   virtual int32_t getTagAt(const KRVPoint& point, bool deep) = 0;
   virtual bool containsSubContainer(KRVViewContainer* container, bool deep) = 0;
   virtual bool containsControl(KRVBaseControl* control, bool deep) = 0;
+  // The engine that made the container, so that its controls reach it.
+  virtual KRVMasterGraphicalEngine* getEngine() = 0;
 };

@@ -44,7 +44,7 @@ class CKRVViewContainerWrapper : public KRVViewContainer {
   bool attachTo(krvtk::ViewContainer* parent);
   bool detachFrom(krvtk::ViewContainer* parent);
 
-  KRVMasterGraphicalEngine* getEngine() const { return engine; }
+  KRVMasterGraphicalEngine* getEngine() override { return engine; }
   bool isOverlay() const { return overlay; }
   CKRVViewContainer* getContainer() const { return container; }
   krvtk::ControlListener* getControlListener() const { return controlListener; }

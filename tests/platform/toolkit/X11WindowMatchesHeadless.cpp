@@ -1,80 +1,20 @@
 // One real window under a private Xvfb server: pointer and keys through the X
 // server (xdotool as its own process), then the window's pixels against the
 // headless rendering of the same frame.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 
+#include "PrivateXServer.h"
 #include "ToolkitTestViews.h"
 
-extern char** environ;
-
 using namespace tktest;
+using xtest::runToEnd;
 
 namespace {
-bool onPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// Output goes to /dev/null, so a helper never holds the test's output open.
-pid_t spawn(std::vector<std::string> argv) {
-  std::vector<char*> args;
-  for (auto& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
-
-// Stops the server however the test ends.
-struct ServerGuard {
-  pid_t pid;
-  ~ServerGuard() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-};
-
-int runToEnd(const std::vector<std::string>& argv) {
-  const pid_t pid = spawn(argv);
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) < 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Pumps the loop until the condition holds; a busy machine may take a while.
 template <typename Condition>
-bool pumpUntil(Condition condition, int maxMs = 5000) {
-  for (int waited = 0; waited < maxMs; waited += 20) {
-    if (condition()) return true;
-    RunLoop::get().runFor(20);
-  }
-  return condition();
-}
-
-bool exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
+bool pumpUntil(Condition condition) {
+  return xtest::waitFor(condition, [] { RunLoop::get().runFor(20); });
 }
 
 // The same little panel for the window and for the headless twin.
@@ -103,27 +43,11 @@ struct Panel {
 }  // namespace
 
 TEST(X11Window, ClicksAndKeysThroughTheServerAndPixelsMatchHeadless) {
-  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
-  int display = 90 + static_cast<int>(getpid() % 400);
-  while (exists("/tmp/.X11-unix/X" + std::to_string(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock"))
-    ++display;
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"  // GCC 12 false positive in std::string's inlined copy (Release)
-#endif
-  const std::string name = ":" + std::to_string(display);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-  // -noreset: the server must not restart when the test's last client leaves,
-  // or the reconnect at the end races the restart.
-  const ServerGuard server{spawn({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"})};
-  ASSERT_GT(server.pid, 0);
-  for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) usleep(50 * 1000);
-  ASSERT_TRUE(exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
-  usleep(200 * 1000);
-  setenv("DISPLAY", name.c_str(), 1);
+  const std::string missing = xtest::PrivateXServer::missingPrograms({"xdotool"});
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const xtest::PrivateXServer server;
+  ASSERT_TRUE(server.started()) << "Xvfb did not start";
+  const std::string& name = server.displayName();
 
   RecordingListener listener;
   auto* frame = new Frame({0, 0, 200, 120});

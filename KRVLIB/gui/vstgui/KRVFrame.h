@@ -1,0 +1,35 @@
+// The top view of every editor. Adds to the toolkit frame what the idle tick
+// polls (whether the mouse is inside, which buttons went down inside) and a
+// zoom that only scales the children: the wrapper sizes the frame.
+#pragma once
+
+#include <cstdint>
+
+#include "TkFrame.h"
+
+namespace Halcyra {
+
+class KRVFrame : public krvtk::Frame {
+ public:
+  KRVFrame(const krvtk::Rect& size, krvtk::FrameCallback* callback);
+  ~KRVFrame() override;
+
+  krvtk::MouseResult onMouseDown(const krvtk::Point& where, uint32_t buttons) override;
+  krvtk::MouseResult onMouseMoved(const krvtk::Point& where, uint32_t buttons) override;
+  krvtk::MouseResult onMouseUp(const krvtk::Point& where, uint32_t buttons) override;
+  krvtk::MouseResult onMouseExited(const krvtk::Point& where, uint32_t buttons) override;
+
+  // 0 is refused (false); 0.01 or less means 1.0; then limited to 0.7..4.0.
+  bool setZoom(double factor);
+  double getZoomFactor() const { return zoomFactor; }
+
+  bool isMouseInside() const { return mouseInside != 0; }
+  uint32_t getPressedButtons() const { return pressedButtons; }
+
+ private:
+  uint8_t mouseInside = 0;
+  uint32_t pressedButtons = 0;
+  double zoomFactor = 1.0;
+};
+
+}  // namespace Halcyra

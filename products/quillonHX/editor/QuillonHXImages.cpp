@@ -1,0 +1,23 @@
+#include "QuillonHXImages.h"
+
+#include "ProductImage.h"
+
+namespace {
+
+ProductImage gImages[] = {
+    ProductImage(kImagePanel),           ProductImage(kImageProcessSwitch),   ProductImage(kImageMeterLit),
+    ProductImage(kImageMeterPatch),      ProductImage(kImageMeterUnlit),      ProductImage(kImageCompressionKnob),
+    ProductImage(kImageAttackKnob),      ProductImage(kImageReleaseKnob),     ProductImage(kImageDryKnob),
+    ProductImage(kImageWetKnob),         ProductImage(kImageMakeupKnob),      ProductImage(kImageModeKnob),
+    ProductImage(kImageValveKnob),       ProductImage(kImageRatioKnob),       ProductImage(kImageScHpfKnob),
+    ProductImage(kImageAutoTimesButton), ProductImage(kImageDryStatusButton), ProductImage(kImageWetStatusButton),
+    ProductImage(kImageAboutBox),
+};
+
+}  // namespace
+
+KRVBitmap* quillonHXImage(uint32_t id) {
+  for (const ProductImage& image : gImages)
+    if (image.id == id) return image.bitmap;
+  return nullptr;
+}

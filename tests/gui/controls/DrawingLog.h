@@ -1,0 +1,110 @@
+// A draw context that keeps what was drawn, with the colours, line width,
+// font and clip in force at that moment: the golden tables of the
+// self-drawn controls are read from it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KRVDrawContext.h"
+#include "KRVFont.h"
+
+class DrawingLog : public KRVDrawContext {
+ public:
+  struct Pen {
+    KRVColor fill{}, frame{}, font{};
+    double lineWidth = 1;
+    KRVFont* typeface = nullptr;
+    KRVRect clip{-1e6, -1e6, 1e6, 1e6};
+  };
+  struct Polygon {
+    std::vector<KRVPoint> points;
+    KRVDrawStyle style;
+    Pen pen;
+  };
+  struct Shape {
+    std::string kind;  // "rect", "ellipse"
+    KRVRect rect;
+    KRVDrawStyle style;
+    Pen pen;
+  };
+  struct Text {
+    std::string text;
+    KRVRect rect;
+    KRVTextAlign align;
+    Pen pen;
+  };
+  struct Line {
+    KRVPoint from, to;
+    Pen pen;
+  };
+
+  std::vector<Polygon> polygons;
+  std::vector<Shape> shapes;
+  std::vector<Text> texts;
+  std::vector<Line> lines;
+  Pen pen;
+
+  void setLineWidth(double width) override { pen.lineWidth = width; }
+  void moveTo(const KRVPoint& point) override { at = point; }
+  void lineTo(const KRVPoint& point) override {
+    lines.push_back({at, point, pen});
+    at = point;
+  }
+  void drawRect(const KRVRect& rect, KRVDrawStyle style) override { shapes.push_back({"rect", rect, style, pen}); }
+  void drawArc(const KRVRect&, float, float, KRVDrawStyle) override {}
+  void drawEllipse(const KRVRect& rect, KRVDrawStyle style) override {
+    shapes.push_back({"ellipse", rect, style, pen});
+  }
+  void drawPoint(const KRVPoint&, const KRVColor&) override {}
+  void drawPolygon(const KRVPoint* points, int32_t count, KRVDrawStyle style) override {
+    polygons.push_back({std::vector<KRVPoint>(points, points + count), style, pen});
+  }
+  void drawBitmap(KRVBitmap*, const KRVRect&, const KRVPoint&, float) override {}
+  void drawText(const char* text, const KRVPoint& point) override {
+    texts.push_back({text, {point.x, point.y, point.x, point.y}, kKRVTextAlignLeft, pen});
+  }
+  void drawTextInRect(const char* text, const KRVRect& rect, KRVTextAlign align) override {
+    texts.push_back({text, rect, align, pen});
+  }
+  void setFont(KRVFont* font) override { pen.typeface = font; }
+  void clearRect(const KRVRect&) override {}
+  void setFillColor(const KRVColor& color) override { pen.fill = color; }
+  void setFrameColor(const KRVColor& color) override { pen.frame = color; }
+  void setFontColor(const KRVColor& color) override { pen.font = color; }
+  void setClipRect(const KRVRect& rect) override { pen.clip = rect; }
+  KRVRect& getClipRect(KRVRect& out) override { return out = pen.clip; }
+  void resetClipRect() override { pen.clip = Pen{}.clip; }
+  void beginDraw() override {}
+  void endDraw() override {}
+  void setDrawMode(int32_t) override {}
+  void drawLine(double x1, double y1, double x2, double y2) override { lines.push_back({{x1, y1}, {x2, y2}, pen}); }
+  double getStringWidth(const char*) override { return 0; }
+
+  // The texts drawn, in order.
+  std::vector<std::string> textList() const {
+    std::vector<std::string> out;
+    for (const Text& t : texts) out.push_back(t.text);
+    return out;
+  }
+
+ private:
+  KRVPoint at;
+};
+
+inline bool operator==(const KRVColor& a, const KRVColor& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+}
+inline bool operator==(const KRVRect& a, const KRVRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline bool operator==(const KRVPoint& a, const KRVPoint& b) { return a.x == b.x && a.y == b.y; }
+
+inline std::ostream& operator<<(std::ostream& os, const KRVColor& c) {
+  return os << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << "," << int(c.alpha) << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const KRVRect& r) {
+  return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const KRVPoint& p) { return os << "(" << p.x << ", " << p.y << ")"; }
