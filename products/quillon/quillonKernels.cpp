@@ -171,7 +171,8 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
   constexpr int32_t kChannels = Stereo ? 2 : 1;
   for (int32_t i = 0; i < count; ++i)
     for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
-  if constexpr (Valve) krvShapeValve(s.shaped, kChannels * count, valveDrive, valveOutput);
+  if constexpr (Valve && Stereo) krvShapeValvePairs(s.shaped, count, valveDrive, valveOutput);
+  if constexpr (Valve && !Stereo) krvShapeValve(s.shaped, count, valveDrive, valveOutput);
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;

@@ -312,7 +312,7 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   double* const shaped = s.shapedAB;
   if constexpr (usesA && usesB) {
     for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-    if constexpr (Valve) krvShapeValve(shaped, 2 * count, block.valveDrive, block.valveOutput);
+    if constexpr (Valve) krvShapeValvePairs(shaped, count, block.valveDrive, block.valveOutput);
   } else {
     constexpr int32_t lane = usesA ? 0 : 1;
     double* const one = s.shapedOne;

@@ -9,12 +9,29 @@
 
 // T is double or a vector of doubles; NaN takes the negative branch.
 template <typename T>
+KRV_INLINE T valveShapePositive(T w, double drive, double output) {
+  return krvAtan(w * drive) * output;
+}
+
+template <typename T>
+KRV_INLINE T valveShapeNegative(T w, double drive, double output) {
+  return (-krvTanh((-drive) * w * 0.64)) * output / 0.64;
+}
+
+// Lanes of one sign need only their branch; the choice would pick it anyway.
+template <typename T>
 KRV_INLINE T valveShape(T w, double drive, double output) {
-  const T positive = krvAtan(w * drive) * output;
-  const T negative = (-krvTanh((-drive) * w * 0.64)) * output / 0.64;
-  return w >= 0 ? positive : negative;
+  const auto up = w >= 0;
+  if (krvmath::allLanes(up)) return valveShapePositive(w, drive, output);
+  if (krvmath::noLane(up)) return valveShapeNegative(w, drive, output);
+  return up ? valveShapePositive(w, drive, output) : valveShapeNegative(w, drive, output);
 }
 
 // valveShape on w[0 .. n-1], several values at a time; `w` holds n rounded up
 // to a multiple of four entries, finite past n.
 void krvShapeValve(double* w, int32_t n, double drive, double output);
+
+// The same on the n frames of two interleaved channels, w[2 n] rounded up to
+// a multiple of eight entries. Each channel runs on its own, so that the lanes
+// of a vector hold neighbouring samples, which mostly share their sign.
+void krvShapeValvePairs(double* w, int32_t n, double drive, double output);
