@@ -1,6 +1,7 @@
 // Each deliverable rendering the WAV file named by KRV_BENCH_INPUT through the
-// host stand-in's render loop, as krvhost renders it, at the edition's
-// defaults in 512-frame blocks: the input is read and the output allocated
+// host stand-in's render loop at the edition's defaults in 512-frame blocks,
+// called whole as a DAW calls them (the meters read at block ends, where
+// krvhost cuts every millisecond): the input is read and the output allocated
 // before timing starts, so no file I/O or allocation is measured. Counters:
 // ns_per_frame (per stereo frame) and xRT. Without KRV_BENCH_INPUT the cases
 // are skipped.
@@ -53,6 +54,7 @@ void HostRenderFile(benchmark::State& state, const char* bundle) {
     state.SkipWithError(error.c_str());
     return;
   }
+  session->setMeterReadAtBlockEnds(true);
   // The output keeps its capacity from one pass to the next, so writing it never allocates.
   KRVHostAudio out;
   out.rate = in.rate;
