@@ -27,10 +27,6 @@ class EditorWrapperV4 : public BarFixture {
  protected:
   TestEditionEditor* panel() { return static_cast<TestEditionEditor*>(wrapper.getEditor()); }
   krvtk::Rect rootSize() { return wrapper.getRootContainer()->getViewSize(); }
-  krvtk::ViewContainer* parentOf(KRVViewContainer* c) {
-    return static_cast<krvtk::ViewContainer*>(
-        dynamic_cast<Halcyra::CKRVViewContainerWrapper*>(c)->getContainer()->getParentView());
-  }
 };
 
 }  // namespace
