@@ -40,11 +40,18 @@ class DrawingLog : public KRVDrawContext {
     KRVPoint from, to;
     Pen pen;
   };
+  struct Picture {
+    KRVBitmap* bitmap;
+    KRVRect dest;
+    KRVPoint offset;
+    float alpha;
+  };
 
   std::vector<Polygon> polygons;
   std::vector<Shape> shapes;
   std::vector<Text> texts;
   std::vector<Line> lines;
+  std::vector<Picture> pictures;
   Pen pen;
 
   void setLineWidth(double width) override { pen.lineWidth = width; }
@@ -62,7 +69,9 @@ class DrawingLog : public KRVDrawContext {
   void drawPolygon(const KRVPoint* points, int32_t count, KRVDrawStyle style) override {
     polygons.push_back({std::vector<KRVPoint>(points, points + count), style, pen});
   }
-  void drawBitmap(KRVBitmap*, const KRVRect&, const KRVPoint&, float) override {}
+  void drawBitmap(KRVBitmap* bitmap, const KRVRect& dest, const KRVPoint& offset, float alpha) override {
+    pictures.push_back({bitmap, dest, offset, alpha});
+  }
   void drawText(const char* text, const KRVPoint& point) override {
     texts.push_back({text, {point.x, point.y, point.x, point.y}, kKRVTextAlignLeft, pen});
   }
