@@ -318,10 +318,9 @@ void KRVPresetBarEditor::updateABButtons() {
 void KRVPresetBarEditor::syncZoom() {
   if (!presetState) return;
   const double z = presetState->getZoom();
-  if (z != requestedZoom) {
-    requestedZoom = z;
-    setZoom(z);
-  }
+  if (z == requestedZoom) return;
+  requestedZoom = z;
+  setZoom(z);
   updateZoomLabels();
 }
 
