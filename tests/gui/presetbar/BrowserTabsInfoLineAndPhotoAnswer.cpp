@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControlProbes.h"
+#include "ControllerStateFixture.h"
 #include "DrawingLog.h"
 #include "KRVDesignerLogo.h"
 #include "KRVGuiCommandTag.h"
@@ -18,8 +19,7 @@
 #include "KRVPresetState.h"
 #include "KRVShell.h"
 #include "PresetBlobBytes.h"
-#include "PresetTestEnvironment.h"
-#include "RecordingMasterController.h"
+#include "TestEditionController.h"
 
 namespace {
 
@@ -36,11 +36,10 @@ std::vector<DrawingLog::Line> linesIn(const DrawingLog& log, const KRVColor& col
 
 // Preset library present (the info line and the photo read the database),
 // the shell opener recorded.
-class BrowserControls : public PresetTestEnvironment {
+class BrowserControls : public ControllerStateFixture<TestEditionController> {
  protected:
   void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
+    ControllerStateFixture::SetUp();
     krvSetShellOpenSink([this](const char* target) {
       opened.push_back(target);
       return 42;
@@ -48,11 +47,8 @@ class BrowserControls : public PresetTestEnvironment {
   }
   void TearDown() override {
     krvSetShellOpenSink(nullptr);
-    delete state;
-    PresetTestEnvironment::TearDown();
+    ControllerStateFixture::TearDown();
   }
-  RecordingMasterController owner;
-  KRVPresetState* state = nullptr;
   std::vector<std::string> opened;
 };
 

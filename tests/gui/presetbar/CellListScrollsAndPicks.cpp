@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ControlProbes.h"
+#include "ControllerStateFixture.h"
 #include "DrawingLog.h"
 #include "KRVCategoryColumn.h"
 #include "KRVDesignerLogo.h"
@@ -18,28 +19,15 @@
 #include "KRVPresetColumns.h"
 #include "KRVPresetCustomMenu.h"
 #include "KRVPresetDatabase.h"
-#include "KRVPresetState.h"
-#include "PresetTestEnvironment.h"
-#include "RecordingMasterController.h"
+#include "TestEditionController.h"
 
 namespace {
 
 // The test edition's database: "All" of 43 entries, groups First and Second.
-class CellList : public PresetTestEnvironment {
+class CellList : public ControllerStateFixture<TestEditionController> {
  protected:
-  void SetUp() override {
-    PresetTestEnvironment::SetUp();
-    state = new KRVPresetState(&owner);
-  }
-  void TearDown() override {
-    delete state;
-    PresetTestEnvironment::TearDown();
-  }
   // The preset columns of the mastering browser, on the 43 entries of "All".
   static KRVPresetColumns* wideColumns() { return new KRVPresetColumns({201, 31, 631, 386}, kTagPresetColumns); }
-
-  RecordingMasterController owner;
-  KRVPresetState* state = nullptr;
 };
 
 // Sees whether the double click was noted when the list tells its listener.
