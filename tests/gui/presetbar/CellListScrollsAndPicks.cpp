@@ -24,11 +24,10 @@
 namespace {
 
 // The test edition's database: "All" of 43 entries, groups First and Second.
-class CellList : public ControllerStateFixture<TestEditionController> {
- protected:
-  // The preset columns of the mastering browser, on the 43 entries of "All".
-  static KRVPresetColumns* wideColumns() { return new KRVPresetColumns({201, 31, 631, 386}, kTagPresetColumns); }
-};
+class CellList : public ControllerStateFixture<TestEditionController> {};
+
+// The preset columns of the mastering browser, here on the 43 entries of "All".
+constexpr KRVRect kWideColumns{201, 31, 631, 386};
 
 // Sees whether the double click was noted when the list tells its listener.
 class NoteWatcher : public RecordingView {
@@ -117,7 +116,8 @@ TEST_F(CellList, OnlyTheVisibleBandIsDrawnAndTheLastCellIsTheLast) {
 }
 
 TEST_F(CellList, TheBarJumpsOnAControlClickDragsFromTheThumbAndTenTimesSlowerWithShift) {
-  KRVPresetColumns* columns = wideColumns();
+  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
+  KRVPresetColumns* columns = &wide;
   RecordingView view(columns);
   columns->rebuildItems();
   ASSERT_EQ(columns->getItemCount(), 43);
@@ -153,11 +153,11 @@ TEST_F(CellList, TheBarJumpsOnAControlClickDragsFromTheThumbAndTenTimesSlowerWit
     columns->onMouseUp({620, grab + 10}, 0);
   }
   EXPECT_TRUE(view.published.empty()) << "scrolling picks nothing";
-  delete columns;
 }
 
 TEST_F(CellList, AClickOnACellPicksItAndBesideTheCellsItTellsTheBrowser) {
-  KRVPresetColumns* columns = wideColumns();
+  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
+  KRVPresetColumns* columns = &wide;
   NoteWatcher view(columns);
   columns->rebuildItems();
   const struct {
@@ -191,11 +191,11 @@ TEST_F(CellList, AClickOnACellPicksItAndBesideTheCellsItTellsTheBrowser) {
   groups.onMouseDown({100, 35 + 3 * 20 + 10}, kKRVButtonLeft);  // below the three groups
   EXPECT_TRUE(groups.wasClickedBeside());
   EXPECT_EQ(groupView.published.size(), 1u);
-  delete columns;
 }
 
 TEST_F(CellList, TheWheelScrollsAndTheShiftWheelStepsTheCursorIntoView) {
-  KRVPresetColumns* columns = wideColumns();
+  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
+  KRVPresetColumns* columns = &wide;
   RecordingView view(columns);
   columns->rebuildItems();
   columns->onWheel({620, 100}, -1.0f, 0);  // over the bar
@@ -221,11 +221,11 @@ TEST_F(CellList, TheWheelScrollsAndTheShiftWheelStepsTheCursorIntoView) {
   columns->rebuildItems();
   EXPECT_EQ(columns->getScrollPosition(), 0) << "a list without selection starts at its top";
   EXPECT_EQ(columns->getOffsetY(), 0);
-  delete columns;
 }
 
 TEST_F(CellList, TheHoveredCellIsFramedAndTheSelectedOneFilled) {
-  KRVPresetColumns* columns = wideColumns();
+  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
+  KRVPresetColumns* columns = &wide;
   columns->rebuildItems();
   columns->cursor = 1;
   columns->onMouseMoved({300, 35 + 2 * 20 + 10}, 0);
@@ -243,7 +243,6 @@ TEST_F(CellList, TheHoveredCellIsFramedAndTheSelectedOneFilled) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "01. Test 1"), 2) << "the selected cell's text again, brighter";
   columns->onMouseExited({0, 0}, 0);
   EXPECT_EQ(columns->getHoverCell(), -1);
-  delete columns;
 }
 
 TEST_F(CellList, TheGroupColumnNamesTheShownPresetsDesigner) {
