@@ -10,6 +10,9 @@ jobs="$(nproc)"
 
 scripts/build.sh BUILD -DKRV_WERROR=ON
 ctest --test-dir BUILD --output-on-failure -j"$jobs"
+# The bit-exact fingerprints once more with the C library's baseline variants,
+# as a processor without AVX2 or FMA would run them.
+GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-AVX ctest --test-dir BUILD --output-on-failure -R 'Fingerprint'
 
 scripts/build.sh BUILD-asan -DKRV_WERROR=ON -DKRV_SANITIZE=ON -DKRV_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -31,8 +31,9 @@ float peakOf(const std::vector<std::vector<float>>& channels, int32_t frames) {
 
 }  // namespace
 
-KRVHostRenderer::KRVHostRenderer(KRVHostInstance& instance, int32_t block, std::vector<KRVHostTimedValue> points)
-    : mInstance(instance), mBlock(block), mPoints(std::move(points)) {
+KRVHostRenderer::KRVHostRenderer(KRVHostInstance& instance, int32_t block, std::vector<KRVHostTimedValue> points,
+                                 bool meterAtBlockEnds)
+    : mInstance(instance), mBlock(block), mPoints(std::move(points)), mMeterAtBlockEnds(meterAtBlockEnds) {
   std::stable_sort(mPoints.begin(), mPoints.end(),
                    [](const KRVHostTimedValue& a, const KRVHostTimedValue& b) { return a.frame < b.frame; });
 }
@@ -43,7 +44,8 @@ bool KRVHostRenderer::run(KRVHostAudioSource& source, KRVHostAudioSink& sink, KR
   mIn.assign(size_t(source.channels()), std::vector<float>(size_t(mBlock)));
   mFitted.assign(size_t(channels), std::vector<float>(size_t(mBlock)));
   mOut.assign(size_t(channels), std::vector<float>(size_t(mBlock)));
-  mMeterInterval = std::max(1, int32_t(std::lround(source.rate() / 1000.0)));
+  // Blocks start at multiples of the block size, so an interval of one block cuts nothing.
+  mMeterInterval = mMeterAtBlockEnds ? mBlock : std::max(1, int32_t(std::lround(source.rate() / 1000.0)));
   mInstance.setSampleRate(float(source.rate()));
   KRVHostRenderStats seen;
   seen.meterInterval = mMeterInterval;

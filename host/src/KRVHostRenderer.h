@@ -18,12 +18,13 @@ struct KRVHostTimedValue {
 
 // Streams a source through an instance into a sink, a host block at a time.
 // Each block is cut where an automation value falls due and where the
-// gain-reduction meter is read, so neither depends on the block size; the
-// output does not either, since the engines give the same samples however a
-// stretch is cut.
+// gain-reduction meter is read (every millisecond of audio, or at block ends
+// when asked), so neither depends on the block size; the output does not
+// either, since the engines give the same samples however a stretch is cut.
 class KRVHostRenderer {
  public:
-  KRVHostRenderer(KRVHostInstance& instance, int32_t block, std::vector<KRVHostTimedValue> points);
+  KRVHostRenderer(KRVHostInstance& instance, int32_t block, std::vector<KRVHostTimedValue> points,
+                  bool meterAtBlockEnds = false);
 
   bool run(KRVHostAudioSource& source, KRVHostAudioSink& sink, KRVHostRenderStats* stats, std::string* error,
            const std::function<void(double)>& progress);
@@ -37,6 +38,7 @@ class KRVHostRenderer {
   std::vector<KRVHostTimedValue> mPoints;  // by frame
   size_t mNext = 0;
   int64_t mFrame = 0;
+  bool mMeterAtBlockEnds;
   int32_t mMeterInterval = 1;
   std::vector<std::vector<float>> mIn, mFitted, mOut;
 };

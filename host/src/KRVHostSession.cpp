@@ -138,7 +138,7 @@ bool KRVHostSession::render(KRVHostAudioSource& source, KRVHostAudioSink& sink, 
                             std::string* error, const std::function<void(double)>& progress) {
   std::vector<KRVHostTimedValue> timed;
   for (const KRVHostAutomationPoint& p : points) timed.push_back({p.frame, targetId(p.target, nullptr), p.value});
-  KRVHostRenderer renderer(*mInstance, block, std::move(timed));
+  KRVHostRenderer renderer(*mInstance, block, std::move(timed), mMeterAtBlockEnds);
   return renderer.run(source, sink, stats, error, progress);
 }
 

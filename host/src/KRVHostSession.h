@@ -60,6 +60,10 @@ class KRVHostSession {
   bool render(KRVHostAudioSource& source, KRVHostAudioSink& sink, int32_t block,
               const std::vector<KRVHostAutomationPoint>& points, KRVHostRenderStats* stats, std::string* error,
               const std::function<void(double)>& progress = {});
+  // A host that reads its meters once per block, as a DAW's GUI does, calls
+  // the plug-in with whole blocks; the gain-reduction figure then depends on
+  // the block size. Off by default.
+  void setMeterReadAtBlockEnds(bool on) { mMeterAtBlockEnds = on; }
   // The same for audio in memory.
   KRVHostAudio render(const KRVHostAudio& input, int32_t block, const std::vector<KRVHostAutomationPoint>& points,
                       KRVHostRenderStats* stats);
@@ -67,6 +71,7 @@ class KRVHostSession {
  private:
   std::unique_ptr<KRVHostPlugin> mPlugin;
   std::unique_ptr<KRVHostInstance> mInstance;
+  bool mMeterAtBlockEnds = false;
 };
 
 // Reads "FRAME TARGET VALUE" lines ('#' starts a comment).

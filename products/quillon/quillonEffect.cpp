@@ -6,10 +6,10 @@
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 #include "KRVTruncStep.h"
+#include "quillonParameterTable.h"
 
 namespace {
 
-constexpr int32_t kMeterSlot = 13;
 constexpr int32_t kLastEngineSlot = 22;
 
 double asFloat(double value) { return double(float(value)); }
@@ -64,32 +64,32 @@ void quillonEffect::setParameter(int32_t index, double value) {
   const double f = asFloat(value);
   if (!std::isfinite(f)) return;
   switch (index) {
-    case 0:
+    case kQuillonProcess:
       processMode = krvTruncStep(2.0 * f + 0.5);
       break;
-    case 2:
+    case kQuillonRatio:
       ratioStep = krvTruncStep(6.0 * f + 0.5);
       break;
-    case 3:
+    case kQuillonAttackRatio:
       attackRatioStep = krvTruncStep(6.0 * value + 0.5);
       break;
-    case 4: {
+    case kQuillonTime: {
       const double t = std::pow(100.0, f) * 0.005;
       if (std::isfinite(t)) timeConstant = t;
       break;
     }
-    case 5: {
+    case kQuillonCompression: {
       const double k = std::trunc(std::pow(f, 0.7071) * 40.0 + 0.5);
       const double drive = std::pow(1024.0, k / 40.0) * 0.125;
       if (std::isfinite(drive)) driveTarget = drive;
       break;
     }
-    case 6: {
+    case kQuillonOutput: {
       const double gain = std::pow(31.622776601683793, std::trunc(f * 60.0 + 0.5) / 60.0);
       if (std::isfinite(gain)) outputTarget = gain;
       break;
     }
-    case 7:
+    case kQuillonValveLevel:
       setValveLevel(f);
       break;
     default:
@@ -113,7 +113,7 @@ void quillonEffect::setValveLevel(double f) {
 }
 
 bool quillonEffect::getMeterValue(int32_t index, double* out) {
-  if (index != kMeterSlot) return false;
+  if (index != kQuillonGainReductionMeter) return false;
   const double reduction = 1.0 - meterValue;
   *out = reduction < 0.0 ? 0.0 : reduction > 1.0 ? 1.0 : reduction;
   return true;

@@ -1,18 +1,27 @@
 // Per-chunk working buffers of the plain kernels, kept inside the engine so
-// the audio thread never allocates. Passes in pairs may read one entry past a
-// short chunk; the leftovers there are finite.
+// the audio thread never allocates. Vector passes may read up to three entries
+// past a short chunk; the leftovers there are finite.
 #pragma once
 
 #include <cstdint>
 
-constexpr int32_t kQuillonChunkFrames = 64;
+#include "KRVLowPassDesign.h"
+
+constexpr int32_t kQuillonChunkFrames = kKRVDesignBatch;
 
 struct quillonKernelScratch {
-  double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
+  // Envelope leftovers are divided by in the curves, so they start at 1 rather than 0.
+  quillonKernelScratch() {
+    for (double& e : envelope) e = 1.0;
+  }
+
+  double noise[2 * kQuillonChunkFrames + 4] = {};  // the noise floor, update by update
+  double drivenLR[2 * kQuillonChunkFrames] = {};   // driven input with noise, L and R interleaved (mono: L only)
   double detector[kQuillonChunkFrames] = {};
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
   double slow[kQuillonChunkFrames] = {};
   double cutoff[kQuillonChunkFrames] = {};  // time-filter cutoff g / time constant
+  KRVLowPassDesigns design;                 // the time filter retuned to it
   double inverseDrive[kQuillonChunkFrames] = {};
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
   double envelope[kQuillonChunkFrames] = {};

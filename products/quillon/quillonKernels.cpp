@@ -73,7 +73,7 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   KRVBiquad highPassMono = *sidechainHighPass[0];
   KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  KRVNoiseState n = noise;
+  noise.fill(s.noise, (Stereo ? 2 : 1) * count);  // stereo: two updates per sample, L then R
   double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
@@ -90,15 +90,13 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
     double d;
     if constexpr (Stereo) {
       const KRVDouble2 input{krvCleanSample(inL[i]), krvCleanSample(inR[i])};
-      const double noiseA = n.next();
-      const double noiseB = n.next();
-      const KRVDouble2 driven = KRVDouble2{noiseA, noiseB} + drive * input;
+      const KRVDouble2 driven = krvLoad2(s.noise + 2 * i) + drive * input;
       krvStore2(s.drivenLR + 2 * i, driven);
       const KRVDouble2 h = highPassStereo.tick(driven);
       const KRVDouble2 squares = h * h;
       d = (squares[1] + squares[0]) * 0.7071;
     } else {
-      const double x = n.next() + drive * krvCleanSample(inL[i]);
+      const double x = s.noise[i] + drive * krvCleanSample(inL[i]);
       s.drivenLR[i] = x;
       d = std::fabs(highPassMono.tickSecondOrder(x));
     }
@@ -111,7 +109,6 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   driveSmoothed = drive;
   inverseDrive = inverse;
   outputSmoothed = output;
-  noise = n;
   if constexpr (Stereo)
     highPassStereo.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   else
@@ -119,15 +116,11 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// The program-dependent cutoff of every sample, two at a time.
+// The program-dependent cutoff of every sample and the time filter's design for each.
 void quillonEffect::cutoffChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  const double time = timeConstant;
-  static_assert(kQuillonChunkFrames % 2 == 0);
-  for (int32_t i = 0; i < count; i += 2) {
-    const KRVDouble2 g = programDependentCutoff<true>(krvLoad2(s.fast + i), krvLoad2(s.slow + i));
-    krvStore2(s.cutoff + i, g / time);
-  }
+  krvProgramDependentCutoffs(s.fast, s.slow, count, timeConstant, s.cutoff, 0.0, nullptr);
+  krvDesignLowPasses(s.cutoff, count, timeFilter->sampleRate, timeFilter->q, &s.design);
 }
 
 // A rising detector runs the time filter several times per sample. Single
@@ -140,8 +133,10 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
   for (int32_t i = 0; i < count; ++i) {
     const double d = s.detector[i];
-    // The design depends only on the cutoff, so an unchanged one keeps it.
-    if (i == 0 || s.cutoff[i] != s.cutoff[i - 1]) filter.retuneLowPass(s.cutoff[i]);
+    filter.a1 = s.design.a1[i];
+    filter.a2 = s.design.a2[i];
+    filter.b0 = filter.b2 = s.design.b0[i];
+    filter.b1 = s.design.b1[i];
     const int32_t steps = d > env ? attackSteps : 1;
     double level = 0.0;
     for (int32_t step = 0; step < steps; ++step) level = filter.tickSecondOrder(d);
@@ -151,44 +146,17 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   }
 
   envelope = env;
-  *timeFilter = filter;
-}
-
-// The gain of an envelope at its floor, ratioCurveGain<Curve>(sqrt(kEnvelopeFloor))
-// correctly rounded for each curve of the table, written out so that every
-// compiler and optimisation level gives the same bits (the C library's atan and
-// tanh may differ in the last place).
-template <int32_t Curve>
-constexpr double floorGainOf() {
-  if constexpr (Curve == 1)
-    return 0x1.fc29a8c14cfdcp-1;
-  else if constexpr (Curve == 3)
-    return 0x1.fae2365711526p-1;
-  else if constexpr (Curve == 4)
-    return 0x1.fc66b6abf6ec7p-1;
-  else if constexpr (Curve == 5)
-    return 0x1.fdfc1b1df522dp-1;
-  else if constexpr (Curve == 6)
-    return 0x1.ffc3068a72e52p-1;
-  else if constexpr (Curve == 7)
-    return 0x1.ffcbb12bbb0a3p-1;
-  else if constexpr (Curve == 8)
-    return 0x1.ffd4c376ff4b4p-1;
-  else
-    static_assert(Curve != Curve, "no floor gain for this curve");
+  // As the per-sample algorithm leaves it: retuned to the chunk's last cutoff.
+  s.design.applyTo(*timeFilter, count - 1, s.cutoff[count - 1]);
+  timeFilter->copyStateFrom(filter);
 }
 
 // The curve needs only the envelope, so it runs over the chunk apart from it.
-// An envelope at its floor takes the floor's gain.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
-  constexpr double floorGain = floorGainOf<Curve>();
-  for (int32_t i = 0; i < count; ++i) {
-    const double env = s.envelope[i];
-    const double gain = env == kEnvelopeFloor ? floorGain : ratioCurveGain<Curve>(std::sqrt(env));
-    s.gain[i] = std::isnan(gain) ? 0.0 : gain;
-  }
+  krvCurveGains(Curve, s.envelope, s.gain, count);
+  for (int32_t i = 0; i < count; ++i) s.gain[i] = std::isnan(s.gain[i]) ? 0.0 : s.gain[i];
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
@@ -201,11 +169,10 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
                                double valveOutput) {
   quillonKernelScratch& s = scratch;
   constexpr int32_t kChannels = Stereo ? 2 : 1;
-  static_assert(kChannels * kQuillonChunkFrames <= kKRVValveBatch);
   for (int32_t i = 0; i < count; ++i)
     for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
-  if constexpr (Valve)
-    for (int32_t i = 0; i < kChannels * count; ++i) s.shaped[i] = valveShape(s.shaped[i], valveDrive, valveOutput);
+  if constexpr (Valve && Stereo) krvShapeValvePairs(s.shaped, count, valveDrive, valveOutput);
+  if constexpr (Valve && !Stereo) krvShapeValve(s.shaped, count, valveDrive, valveOutput);
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;

@@ -1,4 +1,6 @@
 // The plain edition's parameter table hooks.
+#include "quillonParameterTable.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -62,28 +64,28 @@ void getParameterName(int32_t index, char* name) { std::strcpy(name, slot(index)
 
 void getParameterDisplay(int32_t index, double value, char* text) {
   switch (index) {
-    case 0:
+    case kQuillonProcess:
       writeProcess(value, text);
       return;
-    case 2:
+    case kQuillonRatio:
       writeSevenStep(kRatioTexts, value, text);
       return;
-    case 3:
+    case kQuillonAttackRatio:
       writeSevenStep(kAttackRatioTexts, value, text);
       return;
-    case 4:
+    case kQuillonTime:
       writeStepped(value, 20.0, 0.5, text);
       return;
-    case 5:
+    case kQuillonCompression:
       writeStepped(value, 40.0, 0.25, text);
       return;
-    case 6:
+    case kQuillonOutput:
       writeStepped(value, 60.0, 0.5, text);
       return;
-    case 7:
+    case kQuillonValveLevel:
       writeSevenStep(kValveLevelTexts, value, text);
       return;
-    case 13:
+    case kQuillonGainReductionMeter:
       krvWriteMeterText(value, text);
       return;
     default:
@@ -96,7 +98,7 @@ int32_t getParameterSteps(int32_t index) { return slot(index).fineSteps; }
 
 int32_t getParameterCoarseSteps(int32_t index) {
   const int32_t fine = slot(index).fineSteps;
-  const bool continuous = index >= 4 && index <= 6;
+  const bool continuous = index >= kQuillonTime && index <= kQuillonOutput;
   return continuous ? int32_t(fine * 0.1) : fine;
 }
 

@@ -136,7 +136,7 @@ void QuillonHXEffect::setupFilters() {
   drySmoothed = dryTarget;
   wetSmoothed = wetTarget;
   driveSmoothed = driveTarget;
-  forgetRetunedCutoffs();
+  sidechainDesignedFor = std::numeric_limits<double>::quiet_NaN();
 }
 
 void QuillonHXEffect::resetFilterStates() {
@@ -148,12 +148,7 @@ void QuillonHXEffect::resetFilterStates() {
   meterValue = 1.0;
   // Below the kernel's floor, so the first audible sample takes the attack path.
   envelope = 0.0001;
-  forgetRetunedCutoffs();
-}
-
-void QuillonHXEffect::forgetRetunedCutoffs() {
-  attackRetunedFor = std::numeric_limits<double>::quiet_NaN();
-  releaseRetunedFor = std::numeric_limits<double>::quiet_NaN();
+  sidechainDesignedFor = std::numeric_limits<double>::quiet_NaN();
 }
 
 // The entry points in KRVEngineBase reach process from every unit that sees them.

@@ -35,10 +35,12 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   template <typename Sample>
   void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
   BlockSettings prepareBlock();
+  void glideChunk(int32_t count);
   template <typename Sample, int32_t Mode>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
   template <bool AutoTimes>
-  void speedAndScaleChunk();
+  void speedAndScaleChunk(int32_t count);
+  template <bool AutoTimes>
   void followEnvelopeChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
@@ -47,7 +49,6 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
 
   void setupFilters();
   void resetFilterStates();
-  void forgetRetunedCutoffs();
 
   double sampleRate = 44100.0;
   double meterValue = 1.0;
@@ -79,10 +80,9 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   double scHpfFrequency = 100.0;
   double makeupTarget = 1.0;
   double makeupSmoothed = 1.0;
+  // The side-chain corner the block preparation last designed for; NaN after
+  // any other design (a new rate, a reset).
+  double sidechainDesignedFor = 0.0;
 
-  // Cutoffs the attack and release coefficients were last retuned for, so an
-  // unchanged cutoff skips the trigonometry; NaN after any other design.
-  double attackRetunedFor = 0.0;
-  double releaseRetunedFor = 0.0;
   QuillonHXKernelScratch scratch;
 };

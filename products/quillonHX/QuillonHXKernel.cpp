@@ -1,7 +1,8 @@
 // The per-sample compressor of QuillonHXEffect. Each block is cut into chunks
 // that run in passes, each doing for the whole chunk what the per-sample order
 // would do, so the output is the same bits while only the envelope stays serial:
-//   detect:  smoothing, noise, drive, side-chain filter, power, fast/slow envelopes
+//   detect:  smoothing, noise, drive (element-wise), then side-chain filter,
+//            power, fast/slow envelopes
 //   speed:   program-dependent cutoffs and output scale, element-wise
 //   follow:  attack/release envelope
 //   gain:    ratio curve and meter smoother
@@ -15,6 +16,7 @@
 #include "KRVCleanSample.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
+#include "KRVMath.h"
 #include "KRVProgramDependentCutoff.h"
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
@@ -25,6 +27,10 @@
 namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
+
+// The element-wise passes cover a chunk's frames rounded up to whole vectors;
+// the entries past a short chunk hold finite leftovers.
+int32_t spanOf(int32_t count) { return (count + 3) & ~3; }
 
 using Double2 = KRVDouble2;
 using Mask2 = KRVMask2;
@@ -67,9 +73,14 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
   const double J = 1 / K;
   block.valveDrive = J * valveDriveFactor;
   block.valveOutput = K * valveOutputFactor;
-  for (auto& filter : sidechainHighPass) {
-    filter->frequency = scHpfFrequency;
-    filter->computeCoefficients();
+  // The design depends only on the corner and the rate: an unchanged corner
+  // keeps the coefficients of the last block.
+  if (scHpfFrequency != sidechainDesignedFor) {
+    for (auto& filter : sidechainHighPass) {
+      filter->frequency = scHpfFrequency;
+      filter->computeCoefficients();
+    }
+    sidechainDesignedFor = scHpfFrequency;
   }
   return block;
 }
@@ -83,8 +94,10 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
     const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
     withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
-    withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(); });
-    followEnvelopeChunk(count);
+    withBool(block.autoTimes, [&]<bool Auto>() {
+      speedAndScaleChunk<Auto>(count);
+      followEnvelopeChunk<Auto>(count);
+    });
     withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
@@ -92,37 +105,58 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   }
 }
 
-// The serial part of the detector: smoothers, noise, side-chain and envelope
-// filters. Paired values share a vector: (drive, make-up), (dry, wet), the two
-// side-chain filters and the fast and slow envelope filters.
-template <typename Sample, int32_t Mode>
-void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+// The smoothers of the chunk. Once one step moves none of them they stay put
+// for good, and the chunk takes their values as they are.
+void QuillonHXEffect::glideChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
-  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  KRVNoiseState n = noise;
   const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
   // A level switched off is stored as 0 every sample.
   const Mask2 levelsOn{dryOn != 0 ? -1 : 0, wetOn != 0 ? -1 : 0};
   const Double2 zero{0.0, 0.0};
   Double2 gains{driveSmoothed, makeupSmoothed}, levels{drySmoothed, wetSmoothed};
-  const Sample* const inL = in[0] + offset;
-  const Sample* const inR = in[1] + offset;
-
-  for (int32_t i = 0; i < count; ++i) {
+  const auto step = [&] {
     gains = krvGlide(gainTargets, gains, 1e-16);
     levels = krvGlide(levelTargets, levels, 1e-16);
     levels = levelsOn ? levels : zero;
-    const double drive = gains[0];
-    s.drive[i] = drive;
+  };
+  const Double2 gainsBefore = gains, levelsBefore = levels;
+  step();
+  const bool settled = krvmath::allLanes(gains == gainsBefore) && krvmath::allLanes(levels == levelsBefore);
+  const auto store = [&](int32_t i) {
+    s.drive[i] = gains[0];
     s.makeup[i] = gains[1];
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
+  };
+  store(0);
+  if (settled) {
+    for (int32_t i = 1; i < count; ++i) store(i);
+  } else {
+    for (int32_t i = 1; i < count; ++i) {
+      step();
+      store(i);
+    }
+  }
+  driveSmoothed = gains[0];
+  inverseDrive = 1 / gains[0];
+  makeupSmoothed = gains[1];
+  drySmoothed = levels[0];
+  wetSmoothed = levels[1];
+}
 
-    const double L = krvCleanSample(inL[i]);
-    const double R = krvCleanSample(inR[i]);
-    s.left[i] = L;
-    s.right[i] = R;
+// The detector: the driven inputs with their noise, element-wise over the
+// chunk, then the serial side-chain and envelope filters, each pair in one
+// vector (the two side-chain filters, the fast and slow envelopes).
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  const int32_t span = spanOf(count);
+  glideChunk(count);
+  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
+  krvCleanSamples(in[0] + offset, s.left, count);
+  krvCleanSamples(in[1] + offset, s.right, count);
+  for (int32_t i = 0; i < span; ++i) {
+    const double L = s.left[i], R = s.right[i];
     double a, b;
     if constexpr (Mode == kModeM) {
       a = b = (R + L) * 0.5;
@@ -136,12 +170,14 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     } else {
       a = b = L - R;
     }
-    const double noiseA = n.next();
-    const double noiseB = n.next();
-    const Double2 driven = Double2{noiseA, noiseB} + drive * Double2{a, b};
-    store2(s.drivenAB + 2 * i, driven);
+    store2(s.drivenAB + 2 * i, load2(s.noise + 2 * i) + s.drive[i] * Double2{a, b});
+  }
 
-    const Double2 h = highPass.tick(driven);
+  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
+  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  const Double2 zero{0.0, 0.0};
+  for (int32_t i = 0; i < count; ++i) {
+    const Double2 h = highPass.tick(load2(s.drivenAB + 2 * i));
     const Double2 squares = h * h;
     const double p = (squares[1] + squares[0]) * 0.7071;
     s.power[i] = p;
@@ -150,62 +186,83 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.fast[i] = fastSlow[0];
     s.slow[i] = fastSlow[1];
   }
-
-  driveSmoothed = gains[0];
-  inverseDrive = 1 / gains[0];
-  makeupSmoothed = gains[1];
-  drySmoothed = levels[0];
-  wetSmoothed = levels[1];
-  noise = n;
   highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
-// Element-wise work, over whole chunks so the loops have a fixed length and vectorise.
+// Element-wise work over the chunk. With automatic timing the cutoffs move
+// every sample, and so do the two designs the envelope loop picks from;
+// without it they stay put.
 template <bool AutoTimes>
-void QuillonHXEffect::speedAndScaleChunk() {
+void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  const double attack = attackTime, release = releaseTime;
-  static_assert(kQuillonHXChunkFrames % 2 == 0);
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) {
-    const Double2 g = programDependentCutoff<AutoTimes>(load2(s.fast + i), load2(s.slow + i));
-    store2(s.attackCutoff + i, g / attack);
-    store2(s.releaseCutoff + i, g / release);
-    store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  const int32_t span = spanOf(count);
+  for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  if constexpr (AutoTimes) {
+    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime, s.releaseCutoff);
+    krvDesignLowPasses(s.attackCutoff, count, attackFilter->sampleRate, attackFilter->q, &s.attackDesign);
+    krvDesignLowPasses(s.releaseCutoff, count, releaseFilter->sampleRate, releaseFilter->q, &s.releaseDesign);
+  } else {
+    const double g = programDependentCutoff<false>(0.0, 0.0);
+    s.attackCutoff[0] = g / attackTime;
+    s.releaseCutoff[0] = g / releaseTime;
+    for (int32_t i = 1; i < count; ++i) {
+      s.attackCutoff[i] = s.attackCutoff[0];
+      s.releaseCutoff[i] = s.releaseCutoff[0];
+    }
   }
 }
 
-// The only truly serial part: attack and release share one history.
+namespace {
+
+// The design the envelope loop steps with at sample i.
+struct DesignAt {
+  const KRVLowPassDesigns* perSample;  // null: `fixed` for every sample
+  KRVLowPassCoefficients<double> fixed;
+
+  void applyTo(KRVBiquad& filter, int32_t i) const {
+    if (perSample) {
+      filter.a1 = perSample->a1[i];
+      filter.a2 = perSample->a2[i];
+      filter.b0 = filter.b2 = perSample->b0[i];
+      filter.b1 = perSample->b1[i];
+    } else {
+      filter.a1 = fixed.a1;
+      filter.a2 = fixed.a2;
+      filter.b0 = filter.b2 = fixed.b0;
+      filter.b1 = fixed.b1;
+    }
+  }
+};
+
+}  // namespace
+
+// The only truly serial part. The attack and release filters are retuned
+// every sample and share one history, so one filter state serves both, with
+// the coefficients of the path the sample takes.
+template <bool AutoTimes>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  KRVBiquad attack = *attackFilter;
-  KRVBiquad release = *releaseFilter;
+  const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
+    return AutoTimes ? DesignAt{&perSample, {}}
+                     : DesignAt{nullptr, krvLowPassFor(cutoff[0], filter.sampleRate, filter.q)};
+  };
+  const DesignAt attackAt = designFor(s.attackDesign, s.attackCutoff, *attackFilter);
+  const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
+  KRVBiquad filter = *attackFilter;
   double env = envelope;
-  double attackFor = attackRetunedFor;
-  double releaseFor = releaseRetunedFor;
 
   for (int32_t i = 0; i < count; ++i) {
     const double p = s.power[i];
-    // Only the filter about to be stepped needs this sample's design.
     if (p > env) {
-      const double cutoff = s.attackCutoff[i];
-      if (cutoff != attackFor) {
-        attack.retuneLowPass(cutoff);
-        attackFor = cutoff;
-      }
-      attack.tick4SecondOrder(p);
-      attack.tick4SecondOrder(p);
-      attack.tickSecondOrder(p);
-      env = attack.tickSecondOrder(p);
-      release.copyStateFrom(attack);
+      attackAt.applyTo(filter, i);
+      filter.tick4SecondOrder(p);
+      filter.tick4SecondOrder(p);
+      filter.tickSecondOrder(p);
+      env = filter.tickSecondOrder(p);
     } else {
-      const double cutoff = s.releaseCutoff[i];
-      if (cutoff != releaseFor) {
-        release.retuneLowPass(cutoff);
-        releaseFor = cutoff;
-      }
-      env = release.tickSecondOrder(p);
-      attack.copyStateFrom(release);
+      releaseAt.applyTo(filter, i);
+      env = filter.tickSecondOrder(p);
     }
     if (std::isnan(env)) env = 0;
     if (env < 0.001) env = 0.001;
@@ -213,25 +270,26 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   }
 
   envelope = env;
-  attackRetunedFor = attackFor;
-  releaseRetunedFor = releaseFor;
-  *attackFilter = attack;
-  *releaseFilter = release;
+  // Both filters end as the per-sample algorithm leaves them: retuned to this
+  // chunk's last cutoffs, with the shared history.
+  const int32_t last = count - 1;
+  if constexpr (AutoTimes) {
+    s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
+    s.releaseDesign.applyTo(*releaseFilter, last, s.releaseCutoff[last]);
+  } else {
+    attackFilter->retuneLowPass(s.attackCutoff[last]);
+    releaseFilter->retuneLowPass(s.releaseCutoff[last]);
+  }
+  attackFilter->copyStateFrom(filter);
+  releaseFilter->copyStateFrom(filter);
 }
 
-// The curve over the whole chunk, two lanes at a time apart from its arctangent
-// and hyperbolic tangent; then the meter smoother, which is serial.
+// The curve over the whole chunk, two samples at a time; then the meter
+// smoother, which is serial.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  double* const level = s.gain;  // holds E until the gain replaces it
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2) store2(level + i, krvSqrt2(load2(s.envelope + i)));
-  for (int32_t i = 0; i < count; ++i) {
-    if constexpr (ratioCurveUsesAtan(Curve)) s.curveAtan[i] = std::atan(level[i] * 1.2);
-    if constexpr (ratioCurveUsesTanh(Curve)) s.curveTanh[i] = std::tanh(level[i]);
-  }
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; i += 2)
-    store2(s.gain + i, ratioCurveGainFrom<Curve>(load2(level + i), load2(s.curveAtan + i), load2(s.curveTanh + i)));
+  krvCurveGains(Curve, s.envelope, s.gain, count);
 
   KRVBiquad meter = *meterFilter;
   double meterOut = meterValue;
@@ -243,17 +301,25 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
+  const int32_t span = spanOf(count);
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
-  static_assert(2 * kQuillonHXChunkFrames <= kKRVValveBatch);
+  // The valve shapes only the components the mode outputs: both lanes of
+  // (xa, xb) in Mode OO, else the one lane, gathered.
   double* const shaped = s.shapedAB;
-  for (int32_t i = 0; i < kQuillonHXChunkFrames; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-  if constexpr (Valve && usesA && usesB) krvShapeValve(shaped, 2 * count, 1, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesA && !usesB) krvShapeValve(shaped, count, 2, block.valveDrive, block.valveOutput);
-  if constexpr (Valve && usesB && !usesA) krvShapeValve(shaped + 1, count, 2, block.valveDrive, block.valveOutput);
+  if constexpr (usesA && usesB) {
+    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
+    if constexpr (Valve) krvShapeValvePairs(shaped, count, block.valveDrive, block.valveOutput);
+  } else {
+    constexpr int32_t lane = usesA ? 0 : 1;
+    double* const one = s.shapedOne;
+    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
+    if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
+    for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
+  }
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];

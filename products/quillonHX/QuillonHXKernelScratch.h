@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-constexpr int32_t kQuillonHXChunkFrames = 64;
+#include "KRVLowPassDesign.h"
+
+constexpr int32_t kQuillonHXChunkFrames = kKRVDesignBatch;
 
 struct QuillonHXKernelScratch {
   // Drive and envelope leftovers are divided by, so they start at 1 rather than 0.
@@ -16,20 +18,21 @@ struct QuillonHXKernelScratch {
 
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
-  double drivenAB[2 * kQuillonHXChunkFrames] = {};  // xa, xb interleaved: driven input with noise
-  double power[kQuillonHXChunkFrames] = {};         // detector power p
+  double noise[2 * kQuillonHXChunkFrames + 4] = {};  // the noise floor of xa and xb, sample by sample
+  double drivenAB[2 * kQuillonHXChunkFrames] = {};   // xa, xb interleaved: driven input with noise
+  double power[kQuillonHXChunkFrames] = {};          // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
   double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
   double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
+  KRVLowPassDesigns attackDesign, releaseDesign;     // the two filters retuned to those cutoffs
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
   double dry[kQuillonHXChunkFrames] = {};
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
-  double curveAtan[kQuillonHXChunkFrames] = {};  // atan(E x 1.2), tanh(E) of the ratio curve
-  double curveTanh[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
   double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
+  double shapedOne[kQuillonHXChunkFrames] = {};     // the one of them a single-component mode shapes
 };

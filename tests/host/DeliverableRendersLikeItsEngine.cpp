@@ -127,6 +127,32 @@ TEST(DeliverableRendersLikeItsEngine, TheLargestGainReductionIsReadEveryMillisec
   }
 }
 
+// A DAW-like host reads the meter at block ends: whole blocks reach the
+// plug-in, the output keeps its bits and the figure is the block ends' largest.
+TEST(DeliverableRendersLikeItsEngine, MeterReadAtBlockEndsCutsNoBlockAndKeepsTheOutput) {
+  const KRVHostAudio input = krvHostTestSignal(48000, 2.0);
+  KRVHostAudio perMillisecond;
+  KRVHostRenderStats fine;
+  for (const bool atBlockEnds : {false, true}) {
+    std::string error;
+    auto session = KRVHostSession::open(hxBundle(), false, &error);
+    ASSERT_NE(session, nullptr) << error;
+    ASSERT_TRUE(session->setTarget("Compression", 0.9, &error)) << error;
+    session->setMeterReadAtBlockEnds(atBlockEnds);
+    KRVHostRenderStats stats;
+    const KRVHostAudio out = session->render(input, 4096, {}, &stats);
+    if (!atBlockEnds) {
+      perMillisecond = out;
+      fine = stats;
+      continue;
+    }
+    EXPECT_EQ(stats.meterInterval, 4096);
+    EXPECT_TRUE(sameBits(out, perMillisecond));
+    EXPECT_GT(stats.maxGainReductionDb, 1.0);
+    EXPECT_LE(stats.maxGainReductionDb, fine.maxGainReductionDb) << "fewer readings of the same meter";
+  }
+}
+
 TEST(DeliverableRendersLikeItsEngine, TargetsAreSlotsNamesOrTheBypassAndNothingElse) {
   std::string error;
   auto session = KRVHostSession::open(hxBundle(), false, &error);

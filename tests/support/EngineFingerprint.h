@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <utility>
 #include <vector>
+
+#include "TestSignals.h"
 
 namespace fingerprint {
 
@@ -27,29 +28,7 @@ class Hash {
   uint64_t value = 14695981039346656037ull;
 };
 
-// Noise under a stepped, ramped envelope from near silence to over full scale,
-// different per channel, with a few non-finite samples. Integer arithmetic
-// only, so the signal itself never depends on the maths library.
-template <typename Sample>
-std::vector<Sample> programSignal(int32_t frames, uint32_t seed) {
-  std::vector<Sample> out(static_cast<size_t>(frames));
-  uint32_t state = seed * 2654435761u + 12345u;
-  const double levels[] = {0.002, 0.3, 1.4, 0.05, 0.8, 0.0, 0.6};
-  for (int32_t i = 0; i < frames; ++i) {
-    state = state * 1664525u + 1013904223u;
-    const double uniform = double(state >> 8) / double(1u << 24) * 2 - 1;
-    const int32_t segment = i / 1500;
-    const double from = levels[segment % 7], to = levels[(segment + 1) % 7];
-    const double t = double(i % 1500) / 1500.0;
-    out[size_t(i)] = Sample((from + (to - from) * t) * uniform);
-  }
-  if (frames > 4000) {
-    out[1234] = std::numeric_limits<Sample>::quiet_NaN();
-    out[2345] = std::numeric_limits<Sample>::infinity();
-    out[3456] = -std::numeric_limits<Sample>::infinity();
-  }
-  return out;
-}
+using signals::programSignal;
 
 // Uneven block sizes, including empty and single-frame blocks and ones that
 // straddle the engines' chunk boundaries.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "KRVMath.h"
+
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -40,8 +42,7 @@ struct Raw {
   double a0, a1, a2, b0, b1, b2;
 };
 
-Raw designSecondOrder(KRVBiquadType type, double w, double A, double alpha, double beta) {
-  const double cw = std::cos(w);
+Raw designSecondOrder(KRVBiquadType type, double cw, double A, double alpha, double beta) {
   switch (type) {
     case kBiquadHighPass:
       return {1 + alpha, -2 * cw, 1 - alpha, (1 + cw) / 2, -(1 + cw), (1 + cw) / 2};
@@ -102,10 +103,11 @@ void KRVBiquad::computeCoefficients() {
   const double w = f * kTwoPi / fs;
   const double A = std::pow(10.0, gainDb / 40);
   const double qc = corrected ? (1 - std::pow(f / (fs * corr.k), corr.e)) * q : q;
-  const double sw = std::sin(w);
+  double sw, cw;
+  krvSinCos(w, &sw, &cw);
   const double alpha = sw / (2 * qc);
   const double beta = (std::sqrt(A) / qc) * sw;
-  const Raw raw = designSecondOrder(type, w, A, alpha, beta);
+  const Raw raw = designSecondOrder(type, cw, A, alpha, beta);
   a0 = raw.a0;
   a1 = raw.a1 / raw.a0;
   a2 = raw.a2 / raw.a0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "KRVLowPassDesign.h"
+
 enum KRVBiquadType : int32_t {
   kBiquadOff = 0,
   kBiquadHighPass = 1,
@@ -73,18 +75,12 @@ inline double krvFlushTiny(double y) {
 
 inline void KRVBiquad::retuneLowPass(double cutoff) {
   frequency = cutoff;
-  const double cap = 0.499 * sampleRate;
-  // A NaN cutoff designs at the cap rather than poisoning the coefficients.
-  const double fc = cutoff < 0.001 ? 0.001 : (cutoff < cap ? cutoff : cap);
-  const double w = fc * 6.283185307179586 / sampleRate;
-  const double alpha = std::sin(w) / (2 * q);
-  const double cw = std::cos(w);
-  a0 = 1 + alpha;
-  const double n = 1 / a0;
-  a2 = (1 - alpha) * n;
-  a1 = -2 * cw * n;
-  b1 = (1 - cw) * n;
-  b0 = b2 = (1 - cw) * 0.5 * n;
+  const KRVLowPassCoefficients<double> c = krvLowPassFor(cutoff, sampleRate, q);
+  a0 = c.a0;
+  a1 = c.a1;
+  a2 = c.a2;
+  b0 = b2 = c.b0;
+  b1 = c.b1;
 }
 
 inline void KRVBiquad::copyStateFrom(const KRVBiquad& other) {

@@ -4,6 +4,7 @@
 
 #include "KRVBiquad.h"
 #include "KRVLanes.h"
+#include "KRVMath.h"
 
 class KRVBiquadPair {
  public:
@@ -20,10 +21,12 @@ class KRVBiquadPair {
         y1{first.y1, second.y1},
         y2{first.y2, second.y2} {}
 
-  // KRVBiquad::tick for both lanes (the plain flush, which the shortcut equals).
+  // KRVBiquad::tick for both lanes. As in krvFlushTiny, the flush is skipped
+  // where it cannot change a bit, so that it stays off the feedback path.
   KRVDouble2 tick(KRVDouble2 x) {
     KRVDouble2 y = ((b0 * x + b1 * x1) + b2 * x2) - a1 * y1 - a2 * y2;
-    y = (y + 1e-25) - 1e-25;
+    if (!krvmath::allLanes(krvmath::magnitude(y) >= 0x1p-28)) [[unlikely]]
+      y = (y + 1e-25) - 1e-25;
     x0 = x;
     x2 = x1;
     x1 = x;

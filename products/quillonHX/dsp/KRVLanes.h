@@ -1,5 +1,6 @@
-// Two doubles per operation for the kernels' paired work. Every lane performs
-// the same IEEE operations as the scalar code would, so results are bit-identical.
+// Two (or four) doubles per operation for the kernels' paired work. Every lane
+// performs the same IEEE operations as the scalar code would, so results are
+// bit-identical whatever the width.
 #pragma once
 
 #include <emmintrin.h>
@@ -9,6 +10,44 @@
 
 using KRVDouble2 = double __attribute__((vector_size(16)));
 using KRVMask2 = int64_t __attribute__((vector_size(16)));
+using KRVBits2 = uint64_t __attribute__((vector_size(16)));
+using KRVDouble4 = double __attribute__((vector_size(32)));
+using KRVBits4 = uint64_t __attribute__((vector_size(32)));
+
+// Forced inline, so that a helper called from a pass built for AVX2 is built
+// for AVX2 there too.
+#define KRV_INLINE [[gnu::always_inline]] inline
+
+// The unsigned integer lanes of a double type, for work on the bit patterns.
+template <typename T>
+struct KRVLaneBits;
+template <>
+struct KRVLaneBits<double> {
+  using type = uint64_t;
+};
+template <>
+struct KRVLaneBits<KRVDouble2> {
+  using type = KRVBits2;
+};
+template <>
+struct KRVLaneBits<KRVDouble4> {
+  using type = KRVBits4;
+};
+
+template <typename V>
+KRV_INLINE V krvLoad(const double* p) {
+  V v;
+  std::memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+template <typename V>
+KRV_INLINE void krvStore(double* p, V v) {
+  std::memcpy(p, &v, sizeof(v));
+}
+
+template <typename V>
+constexpr int krvLanes = int(sizeof(V) / sizeof(double));
 
 inline KRVDouble2 krvLoad2(const double* p) {
   KRVDouble2 v;
@@ -19,4 +58,14 @@ inline KRVDouble2 krvLoad2(const double* p) {
 inline void krvStore2(double* p, KRVDouble2 v) { std::memcpy(p, &v, sizeof(v)); }
 
 // Correctly rounded, like std::sqrt, lane by lane.
-inline KRVDouble2 krvSqrt2(KRVDouble2 v) { return KRVDouble2(_mm_sqrt_pd(__m128d(v))); }
+KRV_INLINE KRVDouble2 krvSqrt2(KRVDouble2 v) { return KRVDouble2(_mm_sqrt_pd(__m128d(v))); }
+
+template <typename V>
+KRV_INLINE V krvSqrt(V v) {
+  if constexpr (krvLanes<V> == 2) {
+    return krvSqrt2(v);
+  } else {
+    const KRVDouble2 low = krvSqrt2(KRVDouble2{v[0], v[1]}), high = krvSqrt2(KRVDouble2{v[2], v[3]});
+    return V{low[0], low[1], high[0], high[1]};
+  }
+}

@@ -1,8 +1,9 @@
 // The compressor's gain curves, numbered 0..8; each edition picks its own.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+
+#include "KRVMath.h"
 
 // Which transcendental terms a curve needs: atan(E x 1.2) and tanh(E).
 constexpr bool ratioCurveUsesAtan(int32_t curve) { return curve >= 4 && curve <= 7; }
@@ -11,7 +12,7 @@ constexpr bool ratioCurveUsesTanh(int32_t curve) { return curve == 7 || curve ==
 // Gain for the detector level E = sqrt(envelope), from E and its precomputed
 // terms A = atan(E x 1.2) and H = tanh(E). T is double or a vector of doubles.
 template <int32_t Curve, typename T>
-constexpr T ratioCurveGainFrom(T E, T A, T H) {
+KRV_INLINE constexpr T ratioCurveGainFrom(T E, T A, T H) {
   if constexpr (Curve == 0) {
     return 0.45 / (E * 0.4 + 1) + 0.55;
   } else if constexpr (Curve == 1) {
@@ -35,11 +36,16 @@ constexpr T ratioCurveGainFrom(T E, T A, T H) {
   }
 }
 
-// constexpr so that a constant level gives a compile-time gain, the same
-// correctly rounded bits at every optimisation level.
-template <int32_t Curve>
-constexpr double ratioCurveGain(double E) {
-  const double A = ratioCurveUsesAtan(Curve) ? std::atan(E * 1.2) : 0.0;
-  const double H = ratioCurveUsesTanh(Curve) ? std::tanh(E) : 0.0;
+// The gain at E; T is double or a vector of doubles.
+template <int32_t Curve, typename T>
+KRV_INLINE T ratioCurveGain(T E) {
+  T A{}, H{};
+  if constexpr (ratioCurveUsesAtan(Curve)) A = krvAtan(E * 1.2);
+  if constexpr (ratioCurveUsesTanh(Curve)) H = krvTanh(E);
   return ratioCurveGainFrom<Curve>(E, A, H);
 }
+
+// gain[i] = the curve's gain at sqrt(envelope[i]) for i < n, several at a
+// time; both arrays hold n rounded up to a multiple of four entries. A curve
+// outside 0..8 writes nothing.
+void krvCurveGains(int32_t curve, const double* envelope, double* gain, int32_t n);

@@ -2,35 +2,36 @@
 // samples; unity small-signal gain whenever drive x output = 1.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
-inline double valveShapePositive(double w, double drive, double output) { return std::atan(w * drive) * output; }
+#include "KRVLanes.h"
+#include "KRVMath.h"
 
-inline double valveShapeNegative(double w, double drive, double output) {
-  return (-std::tanh((-drive) * w * 0.64)) * output / 0.64;
+// T is double or a vector of doubles; NaN takes the negative branch.
+template <typename T>
+KRV_INLINE T valveShapePositive(T w, double drive, double output) {
+  return krvAtan(w * drive) * output;
 }
 
-// NaN takes the negative branch.
-inline double valveShape(double w, double drive, double output) {
-  return w >= 0 ? valveShapePositive(w, drive, output) : valveShapeNegative(w, drive, output);
+template <typename T>
+KRV_INLINE T valveShapeNegative(T w, double drive, double output) {
+  return (-krvTanh((-drive) * w * 0.64)) * output / 0.64;
 }
 
-constexpr int32_t kKRVValveBatch = 128;
-
-// The valve on n <= kKRVValveBatch values spaced `stride` apart. Positive and
-// negative values are gathered first so each curve runs as a tight loop of one
-// function, free of sign mispredictions.
-inline void krvShapeValve(double* w, int32_t n, int32_t stride, double drive, double output) {
-  int32_t positive[kKRVValveBatch], negative[kKRVValveBatch];
-  int32_t positives = 0, negatives = 0;
-  for (int32_t k = 0, i = 0; k < n; ++k, i += stride) {
-    const bool up = w[i] >= 0;  // NaN takes the negative branch, as in valveShape
-    positive[positives] = i;
-    negative[negatives] = i;
-    positives += up;
-    negatives += !up;
-  }
-  for (int32_t k = 0; k < positives; ++k) w[positive[k]] = valveShapePositive(w[positive[k]], drive, output);
-  for (int32_t k = 0; k < negatives; ++k) w[negative[k]] = valveShapeNegative(w[negative[k]], drive, output);
+// Lanes of one sign need only their branch; the choice would pick it anyway.
+template <typename T>
+KRV_INLINE T valveShape(T w, double drive, double output) {
+  const auto up = w >= 0;
+  if (krvmath::allLanes(up)) return valveShapePositive(w, drive, output);
+  if (krvmath::noLane(up)) return valveShapeNegative(w, drive, output);
+  return up ? valveShapePositive(w, drive, output) : valveShapeNegative(w, drive, output);
 }
+
+// valveShape on w[0 .. n-1], several values at a time; `w` holds n rounded up
+// to a multiple of four entries, finite past n.
+void krvShapeValve(double* w, int32_t n, double drive, double output);
+
+// The same on the n frames of two interleaved channels, w[2 n] rounded up to
+// a multiple of eight entries. Each channel runs on its own, so that the lanes
+// of a vector hold neighbouring samples, which mostly share their sign.
+void krvShapeValvePairs(double* w, int32_t n, double drive, double output);

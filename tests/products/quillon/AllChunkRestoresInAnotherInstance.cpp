@@ -11,7 +11,7 @@
 #include "KRVParameterTables.h"
 #include "LinkedEntryPoints.h"
 #include "PresetTestEnvironment.h"
-#include "QuillonTestSignals.h"
+#include "QuillonEngineHarness.h"
 
 namespace {
 
@@ -76,8 +76,9 @@ TEST_F(PlainAllChunk, IsTheStateChunkAndTwoMarkerWords) {
 }
 
 TEST_F(PlainAllChunk, RestoresTheValuesAndTheSoundInAnotherInstance) {
-  const std::pair<int32_t, double> edits[] = {{0, 0.5}, {2, 5.0 / 6.0}, {3, 0.0}, {4, 0.2},
-                                              {5, 0.8}, {6, 0.3},       {7, 1.0}};
+  const std::pair<int32_t, double> edits[] = {
+      {kQuillonProcess, 0.5},     {kQuillonRatio, 5.0 / 6.0}, {kQuillonAttackRatio, 0.0}, {kQuillonTime, 0.2},
+      {kQuillonCompression, 0.8}, {kQuillonOutput, 0.3},      {kQuillonValveLevel, 1.0}};
   auto source = makeInstance();
   for (const auto& [slot, value] : edits) ASSERT_EQ(source->edit(gParameterIds[slot], value), AAX_SUCCESS);
   std::vector<uint8_t> all;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "QuillonTestSignals.h"
+#include "QuillonEngineHarness.h"
 
 using namespace quillonTest;
 
@@ -29,7 +29,10 @@ namespace {
 // Gain (output over input) 5 ms into a loud burst after silence.
 double gainEarlyInBurst(double attackRatio) {
   quillonEffect engine;
-  configure(engine, {{0, 0.5}, {3, attackRatio}, {5, kUnityDrive}, {6, 0.0}});
+  configure(engine, {{kQuillonProcess, 0.5},
+                     {kQuillonAttackRatio, attackRatio},
+                     {kQuillonCompression, kUnityDrive},
+                     {kQuillonOutput, 0.0}});
   std::vector<float> in = nyquistTone(0.0, 4800);
   const std::vector<float> burst = nyquistTone(0.5, 240);
   in.insert(in.end(), burst.begin(), burst.end());

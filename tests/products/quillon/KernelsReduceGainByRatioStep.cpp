@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "QuillonTestSignals.h"
+#include "QuillonEngineHarness.h"
 
 using namespace quillonTest;
 
@@ -24,7 +24,7 @@ Settled settle(quillonEffect& engine, bool stereo) {
   runBlocks(engine, tone, stereo ? &tone : nullptr, outL, outR, {512});
   Settled s{outL[kSettle - 2], outL[kSettle - 1], 0.0};
   EXPECT_EQ(outL[kSettle - 1], outR[kSettle - 1]) << "both outputs carry the same channel result";
-  EXPECT_TRUE(engine.getMeterValue(13, &s.meter));
+  EXPECT_TRUE(engine.getMeterValue(kQuillonGainReductionMeter, &s.meter));
   return s;
 }
 
@@ -47,7 +47,10 @@ TEST(PlainKernels, EachRatioStepReducesAKnownLevelByItsCurve) {
     for (bool stereo : {true, false}) {
       SCOPED_TRACE(testing::Message() << "step " << c.step << (stereo ? " stereo" : " mono"));
       quillonEffect engine;
-      configure(engine, {{0, 0.5}, {2, c.step / 6.0}, {5, kUnityDrive}, {6, 0.0}});
+      configure(engine, {{kQuillonProcess, 0.5},
+                         {kQuillonRatio, c.step / 6.0},
+                         {kQuillonCompression, kUnityDrive},
+                         {kQuillonOutput, 0.0}});
       const Settled s = settle(engine, stereo);
       const double gain = stereo ? c.stereoGain : c.monoGain;
       EXPECT_NEAR(s.positive / kLevel, gain, 1e-6);
@@ -59,8 +62,8 @@ TEST(PlainKernels, EachRatioStepReducesAKnownLevelByItsCurve) {
 
 TEST(PlainKernels, OutputGainScalesTheResultInHalfDecibelSteps) {
   quillonEffect unity, boosted;
-  configure(unity, {{0, 0.5}, {5, kUnityDrive}, {6, 0.0}});
-  configure(boosted, {{0, 0.5}, {5, kUnityDrive}, {6, 0.15}});
+  configure(unity, {{kQuillonProcess, 0.5}, {kQuillonCompression, kUnityDrive}, {kQuillonOutput, 0.0}});
+  configure(boosted, {{kQuillonProcess, 0.5}, {kQuillonCompression, kUnityDrive}, {kQuillonOutput, 0.15}});
   const Settled a = settle(unity, false);
   const Settled b = settle(boosted, false);
   EXPECT_NEAR(b.positive / a.positive, 1.6788040181225603, 1e-6) << "4.5 dB";
@@ -83,7 +86,11 @@ TEST(PlainKernels, ValveLevelChoosesTheDriveAndOutputPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     quillonEffect engine;
-    configure(engine, {{0, 1.0}, {2, 1.0}, {5, kUnityDrive}, {6, 0.0}, {7, c.level / 6.0}});
+    configure(engine, {{kQuillonProcess, 1.0},
+                       {kQuillonRatio, 1.0},
+                       {kQuillonCompression, kUnityDrive},
+                       {kQuillonOutput, 0.0},
+                       {kQuillonValveLevel, c.level / 6.0}});
     const Settled s = settle(engine, false);
     EXPECT_NEAR(s.positive, c.positive, 1e-6);
     EXPECT_NEAR(s.negative, c.negative, 1e-6);
@@ -92,7 +99,9 @@ TEST(PlainKernels, ValveLevelChoosesTheDriveAndOutputPair) {
 
 TEST(PlainKernels, RatioStepsPastTheTableUseTheLastStep) {
   quillonEffect clamped, last;
-  configure(clamped, {{0, 0.5}, {2, 2.0}, {5, kUnityDrive}, {6, 0.0}});
-  configure(last, {{0, 0.5}, {2, 1.0}, {5, kUnityDrive}, {6, 0.0}});
+  configure(clamped,
+            {{kQuillonProcess, 0.5}, {kQuillonRatio, 2.0}, {kQuillonCompression, kUnityDrive}, {kQuillonOutput, 0.0}});
+  configure(last,
+            {{kQuillonProcess, 0.5}, {kQuillonRatio, 1.0}, {kQuillonCompression, kUnityDrive}, {kQuillonOutput, 0.0}});
   EXPECT_EQ(settle(clamped, true).positive, settle(last, true).positive);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QuillonTestSignals.h"
+#include "QuillonEngineHarness.h"
 
 using namespace quillonTest;
 
@@ -9,7 +9,11 @@ namespace {
 // Gain (output over input) 50 ms after a loud half second gives way to a quiet tone.
 double gainAfterBurst(double time) {
   quillonEffect engine;
-  configure(engine, {{0, 0.5}, {2, 1.0}, {4, time}, {5, kUnityDrive}, {6, 0.0}});
+  configure(engine, {{kQuillonProcess, 0.5},
+                     {kQuillonRatio, 1.0},
+                     {kQuillonTime, time},
+                     {kQuillonCompression, kUnityDrive},
+                     {kQuillonOutput, 0.0}});
   std::vector<float> in = nyquistTone(0.9, 24000);
   const std::vector<float> quiet = nyquistTone(0.01, 2400);
   in.insert(in.end(), quiet.begin(), quiet.end());

@@ -14,6 +14,7 @@
 
 #include "KRVBiquad.h"
 #include "QuillonHXEffect.h"
+#include "TestSignals.h"
 
 namespace engine_test {
 
@@ -46,41 +47,10 @@ inline std::unique_ptr<QuillonHXEffect> makeEngine(const Settings& settings, dou
   return engine;
 }
 
-struct Stereo {
-  std::vector<float> left, right;
-  size_t size() const { return left.size(); }
-};
-
-inline Stereo makeStereo(size_t frames, const std::function<std::pair<double, double>(size_t)>& sample) {
-  Stereo s{std::vector<float>(frames), std::vector<float>(frames)};
-  for (size_t i = 0; i < frames; ++i) {
-    const auto [l, r] = sample(i);
-    s.left[i] = float(l);
-    s.right[i] = float(r);
-  }
-  return s;
-}
-
-// L = A sin, R = A cos: constant detector power in Mode OO.
-inline Stereo quadrature(size_t frames, double amplitude, double hz, double rate = 48000) {
-  const double w = 2 * 3.141592653589793 * hz / rate;
-  return makeStereo(frames, [=](size_t i) {
-    return std::pair{amplitude * std::sin(w * double(i)), amplitude * std::cos(w * double(i))};
-  });
-}
-
-// Program-like material: noise bursts under a moving envelope, different per channel.
-inline Stereo program(size_t frames, uint32_t seed = 1) {
-  uint32_t state = seed * 2654435761u + 1;
-  auto uniform = [&state] {
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24) * 2 - 1;
-  };
-  return makeStereo(frames, [&](size_t i) {
-    const double env = 0.05 + 0.9 * std::fabs(std::sin(double(i) * 0.0007)) * (i % 9000 < 4000 ? 1.0 : 0.1);
-    return std::pair{env * uniform(), env * (0.6 * uniform() + 0.3 * std::sin(double(i) * 0.05))};
-  });
-}
+using signals::makeStereo;
+using signals::program;
+using signals::quadrature;
+using signals::Stereo;
 
 // Processes `in` in blocks whose sizes cycle through `blocks` (whole signal when empty).
 inline Stereo run(QuillonHXEffect& engine, const Stereo& in, const std::vector<int32_t>& blocks = {}) {

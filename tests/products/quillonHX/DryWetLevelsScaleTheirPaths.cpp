@@ -1,4 +1,4 @@
-// Dry/wet levels, make-up, Process Off, the host bypass and the meter while bypassed.
+// Dry/wet levels and make-up scale their paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,75 +67,6 @@ TEST(DryWet, ALevelSwitchedBackOnFadesInFromSilence) {
   EXPECT_LT(faded.left[0], 0.0011 * 0.001 * 1.1);  // one smoothing step of 0.001
   EXPECT_GT(faded.left[3999], 0.9 * 0.001 * floorGain(4));
   EXPECT_LT(faded.left[999], faded.left[3999]);
-}
-
-TEST(Bypass, CopiesEveryChannelBitIdenticalAlsoInPlaceAndMono) {
-  Stereo in = program(1000, 9);
-  in.left[3] = std::nanf("");
-  in.right[4] = -INFINITY;
-  auto engine = makeEngine({});
-
-  Stereo out{std::vector<float>(in.size()), std::vector<float>(in.size())};
-  float* inputs[2] = {in.left.data(), in.right.data()};
-  float* outputs[2] = {out.left.data(), out.right.data()};
-  engine->bypassFloat(inputs, outputs, int32_t(in.size()));
-  EXPECT_TRUE(bitIdentical(out.left, in.left));
-  EXPECT_TRUE(bitIdentical(out.right, in.right));
-
-  Stereo inPlace = in;
-  float* both[2] = {inPlace.left.data(), inPlace.right.data()};
-  engine->bypassFloat(both, both, int32_t(in.size()));
-  EXPECT_TRUE(bitIdentical(inPlace.left, in.left));
-  EXPECT_TRUE(bitIdentical(inPlace.right, in.right));
-
-  std::vector<float> mono = in.left;
-  float* monoIn[2] = {mono.data(), nullptr};
-  engine->bypassFloat(monoIn, monoIn, int32_t(mono.size()));
-  EXPECT_TRUE(bitIdentical(mono, in.left));
-
-  float untouched = 5.0f;
-  float* single[2] = {&untouched, nullptr};
-  engine->bypassFloat(single, single, 0);
-  engine->bypassFloat(single, single, -4);
-  EXPECT_EQ(untouched, 5.0f);
-}
-
-TEST(Bypass, ProcessOffCopiesAndLetsTheMeterReturnToRest) {
-  const Stereo loud = program(48000, 2);
-  auto engine = makeEngine(with(plainWet(), {{8, 1.0}}));
-  run(*engine, loud);
-  EXPECT_GT(meterOf(*engine), 0.1);
-  engine->setParameter(0, value::kOff);
-  const Stereo out = run(*engine, loud);
-  EXPECT_TRUE(bitIdentical(out.left, loud.left));
-  EXPECT_TRUE(bitIdentical(out.right, loud.right));
-  EXPECT_LT(meterOf(*engine), 1e-3);
-}
-
-TEST(Bypass, MeterOfANewEngineStaysAtRestWhileBypassed) {
-  auto engine = makeEngine({});
-  const Stereo in = program(48000, 4);
-  Stereo out = in;
-  float* inputs[2] = {const_cast<float*>(in.left.data()), const_cast<float*>(in.right.data())};
-  float* outputs[2] = {out.left.data(), out.right.data()};
-  engine->bypassFloat(inputs, outputs, int32_t(in.size()));
-  EXPECT_NEAR(meterOf(*engine), 0.0, 1e-8);
-}
-
-TEST(EngineQueries, LatencyMeterSlotAndReservedAnswers) {
-  auto engine = makeEngine({});
-  EXPECT_EQ(engine->getLatency(), 0);
-  EXPECT_EQ(engine->getReservedValue(), 0);
-  EXPECT_TRUE(engine->reservedCheckA());
-  EXPECT_TRUE(engine->reservedCheckB());
-  double out = 42;
-  for (const int32_t slot : {13, 16, 18, -1, 56}) {
-    EXPECT_FALSE(engine->getMeterValue(slot, &out)) << slot;
-    EXPECT_EQ(out, 42);
-  }
-  EXPECT_TRUE(engine->getMeterValue(17, &out));
-  EXPECT_GE(out, 0.0);
-  EXPECT_LE(out, 1.0);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "KRVLowPassDesign.h"
+
+#include "KRVBiquad.h"
+#include "KRVLanes.h"
+#include "KRVVectorPath.h"
+
+namespace {
+
+// Entries past n up to a whole vector are designed too (from leftovers in the
+// caller's chunk-sized arrays); nothing reads them.
+template <typename V>
+KRV_INLINE void designWith(const double* cutoff, int32_t n, double sampleRate, double q, KRVLowPassDesigns* out) {
+  for (int32_t i = 0; i < n; i += krvLanes<V>) {
+    const KRVLowPassCoefficients<V> c = krvLowPassFor(krvLoad<V>(cutoff + i), sampleRate, q);
+    krvStore(out->a0 + i, c.a0);
+    krvStore(out->a1 + i, c.a1);
+    krvStore(out->a2 + i, c.a2);
+    krvStore(out->b0 + i, c.b0);
+    krvStore(out->b1 + i, c.b1);
+  }
+}
+
+[[gnu::target("avx2")]] void designAvx2(const double* cutoff, int32_t n, double sampleRate, double q,
+                                        KRVLowPassDesigns* out) {
+  designWith<KRVDouble4>(cutoff, n, sampleRate, q, out);
+}
+
+}  // namespace
+
+void krvDesignLowPasses(const double* cutoff, int32_t n, double sampleRate, double q, KRVLowPassDesigns* out) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    designAvx2(cutoff, n, sampleRate, q, out);
+  else
+    designWith<KRVDouble2>(cutoff, n, sampleRate, q, out);
+}
+
+void KRVLowPassDesigns::applyTo(KRVBiquad& filter, int32_t i, double cutoff) const {
+  filter.frequency = cutoff;
+  filter.a0 = a0[i];
+  filter.a1 = a1[i];
+  filter.a2 = a2[i];
+  filter.b0 = filter.b2 = b0[i];
+  filter.b1 = b1[i];
+}

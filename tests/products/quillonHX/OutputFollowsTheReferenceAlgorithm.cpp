@@ -1,0 +1,106 @@
+// The mastering kernel against the per-sample algorithm with the C library's
+// functions, over settings that reach every curve, mode, rate and level switch
+// and over signals from program material to silence and non-finite samples.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CaseNames.h"
+#include "MasteringReference.h"
+#include "OracleComparison.h"
+#include "QuillonHXEffect.h"
+#include "QuillonHXParameterTable.h"
+
+namespace {
+
+using Slots = std::vector<std::pair<int32_t, double>>;
+
+struct OracleCase {
+  std::string name;
+  double rate;
+  Slots slots;
+};
+
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
+
+Slots factoryPreset(int32_t index) {
+  double values[kKRVStoredParameterCount];
+  char name[64];
+  int32_t info[2];
+  getFactoryPreset(index, values, name, info);
+  Slots slots;
+  for (int32_t slot = 0; slot < kKRVStoredParameterCount; ++slot) slots.push_back({slot, values[slot]});
+  return slots;
+}
+
+std::vector<OracleCase> oracleCases() {
+  std::vector<OracleCase> cases = {{"Defaults", 48000, {}}};
+  for (int32_t preset : {1, 7, 8, 11, 13, 16, 25, 38})
+    cases.push_back({"Preset" + std::to_string(preset), 48000, factoryPreset(preset)});
+  for (int32_t curve = 0; curve <= 8; ++curve)
+    cases.push_back(
+        {"Curve" + std::to_string(curve),
+         48000,
+         {{kQuillonHXRatio, curve / 8.0}, {kQuillonHXProcess, curve % 2 ? 1.0 : 0.5}, {kQuillonHXCompression, 0.8}}});
+  const char* modes[] = {"M", "L", "OO", "R", "S"};
+  for (int32_t mode = 0; mode <= 4; ++mode)
+    cases.push_back(
+        {std::string("Mode") + modes[mode], 48000, {{kQuillonHXMode, mode / 4.0}, {kQuillonHXCompression, 0.9}}});
+  for (double rate : {22050.0, 44100.0, 88200.0, 96000.0, 192000.0})
+    cases.push_back({"Rate" + std::to_string(int(rate)), rate, {{kQuillonHXScHpf, 1.0}, {kQuillonHXCompression, 0.8}}});
+  for (int dry = 0; dry <= 1; ++dry)
+    for (int wet = 0; wet <= 1; ++wet)
+      cases.push_back({std::string("Dry") + (dry ? "On" : "Off") + "Wet" + (wet ? "On" : "Off"),
+                       48000,
+                       {{kQuillonHXDryStatus, double(dry)},
+                        {kQuillonHXDry, 0.6},
+                        {kQuillonHXWetStatus, double(wet)},
+                        {kQuillonHXWet, 0.7},
+                        {kQuillonHXMode, 0.0}}});
+  cases.push_back(
+      {"ManualTimesSlowest", 48000, {{kQuillonHXAutoTimes, 0.0}, {kQuillonHXAttack, 1.0}, {kQuillonHXRelease, 1.0}}});
+  cases.push_back({"FastestTimesFullDrive",
+                   48000,
+                   {{kQuillonHXAttack, 0.0}, {kQuillonHXRelease, 0.0}, {kQuillonHXCompression, 1.0}}});
+  return cases;
+}
+
+class MasteringOracle : public ::testing::TestWithParam<OracleCase> {};
+
+// The bound: 2 float ulps where the reference is above -60 dBFS, below -140
+// dBFS elsewhere. Measured over the whole table: 1 float ulp (a float rounding
+// flip of curve 8's tanh), -246 dBFS in the quiet parts.
+TEST_P(MasteringOracle, WithinBoundMeasuredWorst1FloatUlpAndMinus246dB) {
+  const OracleCase& c = GetParam();
+  oracle::Deviation all;
+  for (const auto& [signal, input] : oracle::signalsAt(c.rate, 0.4))
+    for (bool stereo : {true, false})
+      for (bool wide : {false, true}) {
+        const signals::Stereo& in = input;  // clang 14 cannot capture a structured binding
+        auto run = [&](auto sample) {
+          using Sample = decltype(sample);
+          QuillonHXEffect engine;
+          reference::MasteringEngine expected;
+          engine.setSampleRate(c.rate);
+          expected.setSampleRate(c.rate);
+          for (const auto& [slot, value] : c.slots) {
+            engine.setParameter(slot, value);
+            expected.setParameter(slot, value);
+          }
+          engine.reset();
+          expected.reset();
+          return oracle::compare<Sample>(engine, expected, in, stereo);
+        };
+        const oracle::Deviation d = wide ? run(0.0) : run(0.0f);
+        EXPECT_TRUE(d.withinBound()) << signal << (stereo ? ", stereo" : ", mono") << (wide ? ", double" : ", float")
+                                     << ": " << d.describe();
+        all.merge(d);
+      }
+  RecordProperty("deviation", all.describe());
+  std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MasteringOracle, ::testing::ValuesIn(oracleCases()), CaseNames());
+
+}  // namespace
