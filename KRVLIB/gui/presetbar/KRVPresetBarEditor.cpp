@@ -154,6 +154,9 @@ void KRVPresetBarEditor::createBandControls() {
   abCopy->setCopyFromA(true);
   configButton =
       added(bar, new PresetBarConfigMenuButton(l.configButton, kTagConfigMenu), "Click to open configuration menu");
+  // Both popups start closed; a command tag's own start value (0.5) would show them open.
+  nameField->setValue(0.0);
+  configButton->setValue(0.0);
   closeZone1 = added(bar, new KRVKickButton(l.closeZone1, kTagClosePopups), nullptr);
   closeZone2 = added(bar, new KRVKickButton(l.closeZone2, kTagClosePopups), nullptr);
 
@@ -315,10 +318,9 @@ void KRVPresetBarEditor::updateABButtons() {
 void KRVPresetBarEditor::syncZoom() {
   if (!presetState) return;
   const double z = presetState->getZoom();
-  if (z != requestedZoom) {
-    requestedZoom = z;
-    setZoom(z);
-  }
+  if (z == requestedZoom) return;
+  requestedZoom = z;
+  setZoom(z);
   updateZoomLabels();
 }
 

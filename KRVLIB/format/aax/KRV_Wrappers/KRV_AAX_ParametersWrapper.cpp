@@ -105,7 +105,12 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::GetParameterStringFromValue(AAX_CParamID 
 
 void KRV_AAX_PARAMETERS_WRAPPER::forwardTouchedUpdate(int32_t index, double value) {
   KRV_AAX_ControllerWrapper& w = controller;
-  if (w.batchEchoExpected <= 0) {
+  if (w.batchCounting) {
+    // A synchronous host echoes while the editor's batch is still open: the
+    // echo is counted, so the batch's end knows what it no longer waits for.
+    w.setParameter(index, value);
+    ++w.batchEchoCount;
+  } else if (w.batchEchoExpected <= 0) {
     w.setParameter(index, value);
   } else if (w.batchEchoCount == 0) {
     w.setParameter(kTagBatchBegin, 1.0);
