@@ -132,6 +132,9 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::UpdateParameterNormalizedValue(AAX_CParam
   const AAX_Result result = AAX_CEffectParameters::UpdateParameterNormalizedValue(id, value, source);
   const int32_t index = findParameterIndex(id);
   if (index < 0 || index >= kKRVHostParameterCount) return result;
+  // The host's echo of the editor's own push is not forwarded; while the
+  // editor's batch counts, it still counts as one of the batch's echoes.
+  if (source == AAX_eUpdateSource_Parameter && controller.batchCounting) ++controller.batchEchoCount;
   if (source == AAX_eUpdateSource_Parameter || source == AAX_eUpdateSource_Chunk || source == AAX_eUpdateSource_Delay)
     return result;
   AAX_IAutomationDelegate* automation = AutomationDelegate();
