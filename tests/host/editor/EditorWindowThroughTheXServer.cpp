@@ -1,7 +1,7 @@
 // `krvhost editor --window` under a private X server: the window takes the
 // editor's size, a drag on the Compression knob with the server's pointer
-// changes the parameter in the host (krvhost prints it), and closing the
-// window ends krvhost. Without a display the command is a one-line error.
+// changes the parameter in the host (krvhost prints it), the window grows
+// with the preset browser, and closing the window ends krvhost. Without a display the command is a one-line error.
 #include <fstream>
 #include <sstream>
 
@@ -35,7 +35,7 @@ std::string outputOf(const std::vector<std::string>& argv) {
   return line;
 }
 
-TEST(KrvhostEditorWindow, ADragWithTheServersPointerChangesTheParameterAndClosingTheWindowEndsKrvhost) {
+TEST(KrvhostEditorWindow, ADragChangesTheParameterTheBrowserGrowsTheWindowAndClosingItEndsKrvhost) {
   const std::string missing = xtest::PrivateXServer::missingPrograms({"xdotool"});
   if (!missing.empty()) GTEST_SKIP() << missing;
   xtest::PrivateXServer server;
@@ -49,14 +49,14 @@ TEST(KrvhostEditorWindow, ADragWithTheServersPointerChangesTheParameterAndClosin
         return !(window = outputOf({"xdotool", "search", "--name", "KRV quillon"})).empty();
       },
       pause, 15000));
-  const std::string geometry = [&] {
+  auto geometry = [&] {
     const std::string path = ::testing::TempDir() + "geometry-" + std::to_string(getpid());
     std::system(("xdotool getwindowgeometry " + window + " > " + q(path)).c_str());
     const std::string text = fileText(path);
     unlink(path.c_str());
     return text;
-  }();
-  EXPECT_NE(geometry.find("400x327"), std::string::npos) << geometry;
+  };
+  EXPECT_NE(geometry().find("400x327"), std::string::npos) << geometry();
 
   // The Compression knob's centre: (200, 200) on the panel, 52 pixels of band above it.
   auto x = [&](const std::vector<std::string>& args) {
@@ -74,6 +74,11 @@ TEST(KrvhostEditorWindow, ADragWithTheServersPointerChangesTheParameterAndClosin
   EXPECT_TRUE(xtest::waitFor(
       [&] { return fileText(tool.outPath).find("5: Compression = 0.6000 (6.00)") != std::string::npos; }, pause, 10000))
       << fileText(tool.outPath);
+
+  // The preset name in the band opens the browser; the window follows the editor's size.
+  ASSERT_EQ(x({"mousemove", "--window", window, "247", "13", "click", "1"}), 0);
+  EXPECT_TRUE(xtest::waitFor([&] { return geometry().find("420x467") != std::string::npos; }, pause, 10000))
+      << geometry();
 
   ASSERT_EQ(x({"windowclose", window}), 0);
   const ToolRun run = waitTool(tool);
