@@ -89,12 +89,17 @@ TEST(KrvhostEditorWindow, WithoutADisplayItIsAOneLineError) {
   const std::string bundle = bundleOf(KRV_TEST_PLAIN_LIBRARY);
   const char* own = std::getenv("DISPLAY");
   const std::string before = own ? own : "";
+  // A display number no server listens on.
+  int unused = 4077;
+  while (xtest::pathExists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  const std::string absent = ":" + std::to_string(unused);
+  const std::string absentError = "krvhost: error: cannot open the display \"" + absent + "\"";
   const struct {
     const char* display;  // null: not set
     const char* error;
   } cases[] = {
       {nullptr, "krvhost: error: no display to open a window on (DISPLAY is not set)"},
-      {":4077", "krvhost: error: cannot open the display \":4077\""},
+      {absent.c_str(), absentError.c_str()},
   };
   for (const auto& c : cases) {
     if (c.display)
