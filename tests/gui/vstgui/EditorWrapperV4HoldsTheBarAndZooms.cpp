@@ -12,6 +12,7 @@
 #include "ABCompPresetBarControl.h"
 #include "BarWrapper.h"
 #include "CKRVViewContainerWrapper.h"
+#include "IdleUpdate_KRV_Handler.h"
 #include "KRVGuiCommandTag.h"
 #include "KRVOpenEditorList.h"
 #include "KRVViewContainer.h"
@@ -34,6 +35,10 @@ class EditorWrapperV4 : public BarFixture {
 TEST_F(EditorWrapperV4, OpensThePanelBelowTheBandAndJoinsTheOpenEditors) {
   EXPECT_EQ(wrapper.getRect().getWidth(), 240) << "the view's size is known before any open";
   EXPECT_EQ(wrapper.getRect().getHeight(), 212);
+  EXPECT_EQ(wrapper.getViewRect(), (KRVRect{0, 0, 240, 212}));
+  ASSERT_NE(gIdleHandler, nullptr) << "the process-wide idle timer exists from the first wrapper on";
+  EXPECT_TRUE(gIdleHandler->hasTimer());
+  EXPECT_EQ(wrapper.getIdleRate(), 17u);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     open();
