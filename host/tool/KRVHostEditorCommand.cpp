@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr AAX_CTypeID kAllChunk = AAX_FourCC("All ");
 constexpr int kUsageError = 2;
 constexpr int kRate = 48000;
 // Enough of the test signal for the meter to show gain reduction.
@@ -37,15 +36,6 @@ void requestStop(int) { gStopRequested = 1; }
 
 std::string effectName(KRVHostSession& session) {
   return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
-}
-
-// The zoom is part of the instance's state, which the editor opens with.
-bool applyZoom(KRVHostSession& session, int32_t percent, std::string* error) {
-  std::vector<uint8_t> bytes;
-  if (session.instance().saveChunk(kAllChunk, &bytes) != AAX_SUCCESS || !KRVHostStateChunk::setZoom(&bytes, percent) ||
-      session.instance().restoreChunk(kAllChunk, bytes) != AAX_SUCCESS)
-    return *error = "the plug-in's state takes no zoom", false;
-  return true;
 }
 
 void wakeFor(KRVHostInstance& instance, int ms) {
@@ -153,7 +143,6 @@ int krvHostEditorCommand(const KRVHostArguments& args) {
   std::string error;
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
   if (!session) return krvHostFail(error);
-  if (args.zoomPercent > 0 && !applyZoom(*session, args.zoomPercent, &error)) return krvHostFail(error);
   if (!session->instance().gui()) return krvHostFail(effectName(*session) + " has no editor");
   return args.window ? useWindow(*session) : takeScreenshot(*session, args);
 }

@@ -43,6 +43,14 @@ int brightness(cairo_surface_t* image, int x, int y) {
   return int((pixel >> 16) & 0xff) + int((pixel >> 8) & 0xff) + int(pixel & 0xff);
 }
 
+// Red minus blue of a pixel: the logo's gold is warm, the dark browser is not.
+int warmth(cairo_surface_t* image, int x, int y) {
+  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+  uint32_t pixel = 0;
+  std::memcpy(&pixel, row + 4 * x, 4);
+  return int((pixel >> 16) & 0xff) - int(pixel & 0xff);
+}
+
 class EditorScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(EditorScreenshot, ShowsTheEditorAtItsSize) {
@@ -62,6 +70,8 @@ TEST_P(EditorScreenshot, ShowsTheEditorAtItsSize) {
   EXPECT_LT(brightness(image, 20 * z, 47 * z), 200) << "the band";
   if (s.browser) {
     EXPECT_LT(brightness(image, 100 * z, 370 * z), 200) << "the browser below the panel's foot";
+    // The shown factory preset's designer: the logo, whatever the zoom asked for.
+    EXPECT_GT(warmth(image, 80 * z, 368 * z), 60) << "the designer photo";
   } else {
     EXPECT_GT(brightness(image, 200 * z, 320 * z), 500) << "the panel's foot";
   }
