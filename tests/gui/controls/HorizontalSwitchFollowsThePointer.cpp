@@ -5,7 +5,7 @@
 
 #include "ControlProbes.h"
 #include "KRVHorizontalSwitch.h"
-#include "KRVProductHooks.h"
+#include "SwitchCases.h"
 
 namespace {
 
@@ -51,35 +51,14 @@ TEST(HorizontalSwitch, DragsPastEitherEdgeStayAtTheEnds) {
 }
 
 TEST(HorizontalSwitch, WheelMovesOnePositionTowardTheRightWhenTurnedAway) {
-  const struct {
-    int32_t positions;
-    double start;
-    float distance;
-    double after;
-  } cases[] = {{3, 0.5, 1.0f, 1.0}, {3, 1.0, 1.0f, 1.0},  {3, 0.0, -1.0f, 0.0}, {3, 0.5, -1.0f, 0.0},
-               {3, 0.4, 0.1f, 0.5}, {3, 0.2, -0.1f, 0.0}, {5, 0.5, 1.0f, 0.75}, {2, 1.0, -0.2f, 0.0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.positions << " positions at " << c.start << " by " << c.distance);
-    Switch s(c.positions);
-    s.control.setValue(c.start);
-    EXPECT_TRUE(s.control.onWheel({15, 30}, c.distance, 0));
-    ASSERT_EQ(s.view.published.size(), 1u);
-    EXPECT_DOUBLE_EQ(s.view.published[0].value, c.after);
-    EXPECT_TRUE(s.view.published[0].editing);
-    EXPECT_FALSE(s.control.isEditing());
-  }
+  const SwitchWheelCase cases[] = {{3, 0.5, 1.0f, 1.0},  {3, 1.0, 1.0f, 1.0}, {3, 0.0, -1.0f, 0.0},
+                                   {3, 0.5, -1.0f, 0.0}, {3, 0.4, 0.1f, 0.5}, {3, 0.2, -0.1f, 0.0},
+                                   {5, 0.5, 1.0f, 0.75}, {2, 1.0, -0.2f, 0.0}};
+  expectWheelTurns<Switch>(cases);
 }
 
 TEST(HorizontalSwitch, ModifierClickRestoresInOneEditAndOtherButtonsAreLeftAlone) {
-  for (KRVButtonState extra : {kKRVButtonControl, kKRVButtonAlt}) {
-    Switch s;
-    s.control.setValue(1.0);
-    EXPECT_EQ(s.control.onMouseDown({100, 30}, kLeft | extra), kKRVMouseHandledNoMoreEvents);
-    ASSERT_EQ(s.view.published.size(), 1u);
-    EXPECT_DOUBLE_EQ(s.view.published[0].value, getParameterDefault(kTag));
-    EXPECT_TRUE(s.view.published[0].editing);
-    EXPECT_FALSE(s.control.isEditing());
-  }
+  expectModifierClickRestores<Switch>({100, 30});
   for (KRVButtonState other : {kKRVButtonRight, kKRVButtonMiddle}) {
     Switch s;
     s.control.setValue(1.0);
@@ -95,13 +74,7 @@ TEST(HorizontalSwitch, ModifierClickRestoresInOneEditAndOtherButtonsAreLeftAlone
 
 TEST(HorizontalSwitch, EachPositionDrawsItsFrameAndOnePositionPlacesNothing) {
   SizedBitmap strip(106, 60);
-  KRVHorizontalSwitch drawn(kRect, kTag, &strip);
-  drawn.positionCount = 3;
-  for (const auto& [value, y] : {std::pair{0.0, 0.0}, std::pair{0.5, 20.0}, std::pair{1.0, 40.0}}) {
-    drawn.setValue(value);
-    EXPECT_DOUBLE_EQ(drawnOffset(drawn).y, y) << value;
-    EXPECT_DOUBLE_EQ(drawnOffset(drawn).x, 0.0);
-  }
+  expectFramesDrawnFrom<KRVHorizontalSwitch>(kRect, kTag, strip, {0.0, 20.0, 40.0});
   Switch single(1);
   single.control.setValue(0.5);
   EXPECT_EQ(single.control.onMouseDown({50, 30}, kLeft), kKRVMouseNotHandled);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ControlProbes.h"
-#include "KRVProductHooks.h"
 #include "KRVVerticalSwitch.h"
+#include "SwitchCases.h"
 
 namespace {
 
@@ -47,40 +47,16 @@ TEST(VerticalSwitch, PressAndDragPickThePositionUnderThePointer) {
 }
 
 TEST(VerticalSwitch, WheelMovesOnePositionAndSnaps) {
-  const struct {
-    int32_t positions;
-    double start;
-    float distance;
-    double after;
-  } cases[] = {{3, 0.5, 1.0f, 0.0},  {3, 0.5, -1.0f, 1.0}, {3, 0.0, 1.0f, 0.0},   {3, 1.0, -1.0f, 1.0},
-               {3, 0.4, 0.05f, 0.5}, {3, 0.2, 0.0f, 0.0},  {5, 0.5, -1.0f, 0.75}, {2, 0.0, -0.2f, 1.0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.positions << " positions at " << c.start << " by " << c.distance);
-    Switch s(c.positions);
-    s.control.setValue(c.start);
-    EXPECT_TRUE(s.control.onWheel({15, 30}, c.distance, 0));
-    ASSERT_EQ(s.view.published.size(), 1u);
-    EXPECT_DOUBLE_EQ(s.view.published[0].value, c.after);
-    EXPECT_TRUE(s.view.published[0].editing);
-    EXPECT_FALSE(s.control.isEditing());
-  }
+  const SwitchWheelCase cases[] = {{3, 0.5, 1.0f, 0.0},   {3, 0.5, -1.0f, 1.0}, {3, 0.0, 1.0f, 0.0},
+                                   {3, 1.0, -1.0f, 1.0},  {3, 0.4, 0.05f, 0.5}, {3, 0.2, 0.0f, 0.0},
+                                   {5, 0.5, -1.0f, 0.75}, {2, 0.0, -0.2f, 1.0}};
+  expectWheelTurns<Switch>(cases);
 }
 
 TEST(VerticalSwitch, ModifierClickRestoresAndEachPositionDrawsItsFrame) {
-  for (KRVButtonState extra : {kKRVButtonControl, kKRVButtonAlt}) {
-    Switch s(3);
-    s.control.setValue(1.0);
-    EXPECT_EQ(s.control.onMouseDown({15, 30}, kLeft | extra), kKRVMouseHandledNoMoreEvents);
-    EXPECT_EQ(s.view.values(), std::vector<double>{getParameterDefault(kTag)});
-    EXPECT_FALSE(s.control.isEditing());
-  }
+  expectModifierClickRestores<Switch>({15, 30});
   SizedBitmap strip(20, 252);
-  KRVVerticalSwitch drawn(kRect, kTag, &strip);
-  drawn.positionCount = 3;
-  for (const auto& [value, y] : {std::pair{0.0, 0.0}, std::pair{0.5, 84.0}, std::pair{1.0, 168.0}}) {
-    drawn.setValue(value);
-    EXPECT_DOUBLE_EQ(drawnOffset(drawn).y, y) << value;
-  }
+  expectFramesDrawnFrom<KRVVerticalSwitch>(kRect, kTag, strip, {0.0, 84.0, 168.0});
 }
 
 TEST(VerticalSwitch, WithoutPlaceablePositionsNothingIsPublishedOrDividedByZero) {
