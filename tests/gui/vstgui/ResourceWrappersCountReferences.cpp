@@ -5,6 +5,7 @@
 #include "CKRVBitmapWrapper.h"
 #include "CKRVFontWrapper.h"
 #include "GuiProbes.h"
+#include "KRVImageFactory.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ TEST(BitmapWrapper, ViewBackgroundKeepsTheBitmapAfterTheWrapper) {
   ASSERT_NE(container->getBackground(), nullptr);
   EXPECT_DOUBLE_EQ(container->getBackground()->getWidth(), 10.0);
   container->forget();
+}
+
+TEST(ImageFactory, MakesAnEmbeddedImageAndNothingForAnIdTheTableLacks) {
+  KRVBitmap* plate = krvCreateImage(kPlate);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_DOUBLE_EQ(plate->getWidth(), 10.0);
+  EXPECT_NE(CKRVBitmapWrapper::toolkitBitmapOf(plate), nullptr);
+  delete plate;
+  EXPECT_EQ(krvCreateImage(12128), nullptr) << "an id of another edition's table";
+  EXPECT_EQ(krvCreateImage(CKRVBitmapWrapper::kNoImageId), nullptr);
 }
 
 TEST(PixelAccess, DecodesAnImageNeverDrawnOrMeasured) {
