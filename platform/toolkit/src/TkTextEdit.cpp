@@ -1,5 +1,8 @@
 #include "TkTextEdit.h"
 
+#include <cairo.h>
+
+#include "TkDrawContext.h"
 #include "TkFrame.h"
 
 namespace krvtk {
@@ -42,12 +45,20 @@ TextEdit::TextEdit(const Rect& r, ControlListener* l, int32_t tag, std::string_v
 
 void TextEdit::setText(std::string_view utf8) {
   TextLabel::setText(utf8.substr(0, fitUtf8(utf8, kMaxTextBytes)));
-  if (caret > getText().size()) caret = getText().size();
+  if (caret > getText().size() || selected) caret = getText().size();
 }
 
 MouseResult TextEdit::onMouseDown(const Point& where, uint32_t buttons) {
   Frame* frame = getFrame();
-  if (!(buttons & Buttons::kLeft) || !frame || frame->getFocusView() == this) return kMouseNotHandled;
+  if (!(buttons & Buttons::kLeft) || !frame) return kMouseNotHandled;
+  if (frame->getFocusView() == this) {
+    if (typing) {
+      selected = false;
+      caret = caretNearest(where.x);
+      setDirty();
+    }
+    return kMouseNotHandled;
+  }
   if ((getStyle() & kDoubleClickStyle) && !(buttons & Buttons::kDoubleClick)) return kMouseNotHandled;
   frame->setFocusView(this);
   return kMouseHandledNoMoreEvents;
@@ -59,6 +70,7 @@ void TextEdit::takeFocus() {
   restoreOnEnd = false;
   savedText = getText();
   caret = savedText.size();
+  selected = !savedText.empty();
   setDirty();
 }
 
@@ -68,6 +80,7 @@ void TextEdit::looseFocus() {
 
 void TextEdit::endTyping(bool restore) {
   typing = false;
+  selected = false;
   restoreOnEnd = false;
   if (restore) setText(savedText);
   setDirty();
@@ -78,8 +91,10 @@ void TextEdit::endTyping(bool restore) {
 
 void TextEdit::insert(uint32_t codePoint) {
   const std::string add = encodeUtf8(codePoint);
-  std::string t = getText();
+  std::string t = selected ? std::string() : getText();
   if (add.empty() || t.size() + add.size() > kMaxTextBytes) return;
+  if (selected) caret = 0;
+  selected = false;
   t.insert(caret, add);
   caret += add.size();
   TextLabel::setText(t);
@@ -88,6 +103,32 @@ void TextEdit::insert(uint32_t codePoint) {
 bool TextEdit::onKeyDown(const KeyEvent& key) {
   if (!typing) return false;
   std::string t = getText();
+  if (selected) {
+    switch (key.virt) {
+      case VirtualKey::kBackspace:
+      case VirtualKey::kDelete:
+        // Both take the selection away.
+        selected = false;
+        caret = 0;
+        TextLabel::setText({});
+        return true;
+      case VirtualKey::kLeft:
+      case VirtualKey::kHome:
+        // The caret goes to the selection's start or end, not one step from it.
+        selected = false;
+        caret = 0;
+        setDirty();
+        return true;
+      case VirtualKey::kRight:
+      case VirtualKey::kEnd:
+        selected = false;
+        caret = t.size();
+        setDirty();
+        return true;
+      default:
+        break;
+    }
+  }
   switch (key.virt) {
     case VirtualKey::kEscape:
       restoreOnEnd = true;
@@ -145,18 +186,59 @@ bool TextEdit::onKeyDown(const KeyEvent& key) {
   return false;
 }
 
+double TextEdit::textLeft(DrawContext& context) const {
+  const double whole = std::max(0.0, context.getStringWidth(getText()));
+  if (getHoriAlign() == kAlignLeft) return size.left;
+  if (getHoriAlign() == kAlignRight) return size.right - whole;
+  return size.left + (size.width() - whole) / 2;
+}
+
+double TextEdit::offsetX(DrawContext& context, size_t offset) const {
+  const std::string_view t = getText();
+  const double before = offset > 0 ? std::max(0.0, context.getStringWidth(t.substr(0, offset))) : 0;
+  return textLeft(context) + before;
+}
+
+size_t TextEdit::caretNearest(double x) const {
+  // Measured as drawn, in a scratch context of its own.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  size_t best = 0;
+  {
+    DrawContext context(cr, {0, 0, 1, 1});
+    context.setFont(getFont() ? getFont() : FontDesc::systemFont());
+    const std::string& t = getText();
+    double bestDistance = std::abs(offsetX(context, 0) - x);
+    for (size_t i = 1; i <= t.size(); ++i) {
+      if (i < t.size() && isContinuation(t[i])) continue;
+      const double distance = std::abs(offsetX(context, i) - x);
+      if (distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return best;
+}
+
 void TextEdit::drawRect(DrawContext& context, const Rect& updateRect) {
   draw(context);
   if (!typing) return;
   context.setFont(getFont() ? getFont() : FontDesc::systemFont());
-  const std::string& t = getText();
-  const double whole = std::max(0.0, context.getStringWidth(t));
-  const double before = caret > 0 ? std::max(0.0, context.getStringWidth(std::string_view(t).substr(0, caret))) : 0;
-  double x = size.left + (size.width() - whole) / 2;
-  if (getHoriAlign() == kAlignLeft) x = size.left;
-  if (getHoriAlign() == kAlignRight) x = size.right - whole;
-  x = std::clamp(x + before, size.left + 1, size.right - 1);
-  context.setFrameColor(getFontColor());
+  Color mark = getFontColor();
+  if (selected) {
+    // A veil of the text's colour over the whole text.
+    mark.alpha = 70;
+    context.setFillColor(mark);
+    const double left = std::max(textLeft(context), size.left + 1);
+    const double right = std::min(offsetX(context, getText().size()), size.right - 1);
+    if (right > left) context.drawRect({left, size.top + 2, right, size.bottom - 2}, kDrawFilled);
+    return;
+  }
+  const double x = std::clamp(offsetX(context, caret), size.left + 1, size.right - 1);
+  context.setFrameColor(mark);
   context.setLineWidth(1);
   context.drawLine({x, size.top + 2}, {x, size.bottom - 2});
 }

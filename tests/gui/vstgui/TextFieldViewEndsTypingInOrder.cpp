@@ -27,6 +27,8 @@ TEST(TextFieldView, EndOfTypingRunsTextListenerEndEditRedraw) {
   ASSERT_TRUE(probe.view->isTyping());
   probe.log.clear();
 
+  // After the shown text, which typing starts with selected.
+  probe.frame->platformKeyDown({0, krvtk::VirtualKey::kEnd, 0});
   probe.frame->platformKeyDown({'5', krvtk::VirtualKey::kNone, 0});
   probe.frame->platformKeyDown({0, krvtk::VirtualKey::kReturn, 0});
 

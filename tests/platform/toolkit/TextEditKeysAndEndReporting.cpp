@@ -28,15 +28,22 @@ TEST_F(TextEditing, KeysEditAtTheCaret) {
       right{0, VirtualKey::kRight, 0}, home{0, VirtualKey::kHome, 0}, end{0, VirtualKey::kEnd, 0};
   const KeyEvent x{'x', VirtualKey::kNone, 0};
   const std::vector<Case> cases{
-      {"typeAppends", {x}, "12.5x", 5},
-      {"backspaceAtEnd", {bs}, "12.", 3},
-      {"deleteAtEndDoesNothing", {del}, "12.5", 4},
+      {"typeAppends", {end, x}, "12.5x", 5},
+      {"backspaceAtEnd", {end, bs}, "12.", 3},
+      {"deleteAtEndDoesNothing", {end, del}, "12.5", 4},
       {"homeThenDelete", {home, del}, "2.5", 0},
       {"homeThenBackspaceDoesNothing", {home, bs}, "12.5", 0},
-      {"leftThenType", {left, x}, "12.x5", 4},
-      {"leftRightEnd", {left, left, right, x, end, x}, "12.x5x", 6},
+      {"leftThenType", {end, left, x}, "12.x5", 4},
+      {"leftRightEnd", {end, left, left, right, x, end, x}, "12.x5x", 6},
       {"controlKeysIgnored", {KeyEvent{'a', VirtualKey::kNone, Buttons::kControl}}, "12.5", 4},
-      {"multiByteCharacter", {KeyEvent{0xE9, VirtualKey::kNone, 0}, left, bs}, "12.\xC3\xA9", 3},
+      {"multiByteCharacter", {end, KeyEvent{0xE9, VirtualKey::kNone, 0}, left, bs}, "12.\xC3\xA9", 3},
+      // The whole text is selected when typing starts.
+      {"typeReplacesTheSelection", {x}, "x", 1},
+      {"backspaceTakesTheSelection", {bs}, "", 0},
+      {"deleteTakesTheSelection", {del, x}, "x", 1},
+      {"leftGoesToTheSelectionsStart", {left, x}, "x12.5", 1},
+      {"rightGoesToTheSelectionsEnd", {right, bs}, "12.", 3},
+      {"multiByteCharacterReplacesTheSelection", {KeyEvent{0xE9, VirtualKey::kNone, 0}}, "\xC3\xA9", 2},
   };
   for (const Case& c : cases) {
     field->setText("12.5");
@@ -50,12 +57,48 @@ TEST_F(TextEditing, KeysEditAtTheCaret) {
 
 TEST_F(TextEditing, EnterEndsAndReportsTheNewText) {
   startTyping();
+  key(VirtualKey::kEnd);
   key(VirtualKey::kBackspace);
   type("7");
   key(VirtualKey::kReturn);
   EXPECT_FALSE(field->isTyping());
   EXPECT_EQ(frame->getFocusView(), nullptr);
   EXPECT_EQ(listener.texts, (std::vector<std::string>{"12.7"}));
+}
+
+TEST_F(TextEditing, TypingStartsWithTheShownTextSelectedAndTheFirstKeyReplacesIt) {
+  startTyping();
+  EXPECT_TRUE(field->isTextSelected());
+  EXPECT_EQ(field->getCaret(), 4u);
+  type("7");
+  EXPECT_FALSE(field->isTextSelected());
+  type(".25");
+  key(VirtualKey::kReturn);
+  EXPECT_FALSE(field->isTextSelected());
+  EXPECT_EQ(listener.texts, (std::vector<std::string>{"7.25"}));
+
+  field->setText("");
+  startTyping();
+  EXPECT_FALSE(field->isTextSelected()) << "nothing to select";
+}
+
+TEST_F(TextEditing, AClickInTheFieldWhileTypingPlacesTheCaretAtTheNearestCharacter) {
+  // The text is centred in the field from x 10 to 110.
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {{11, "x12.5"}, {40, "x12.5"}, {60, "12x.5"}, {80, "12.5x"}, {109, "12.5x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    field->setText("12.5");
+    startTyping();
+    EXPECT_EQ(field->onMouseDown({c.x, 20}, Buttons::kLeft), kMouseNotHandled) << "starts nothing";
+    EXPECT_FALSE(field->isTextSelected());
+    EXPECT_TRUE(field->isTyping());
+    type("x");
+    EXPECT_EQ(field->getText(), c.text);
+    key(VirtualKey::kReturn);
+  }
 }
 
 TEST_F(TextEditing, EscapeRestoresTheOldTextAndStillReportsTheEnd) {
@@ -96,6 +139,7 @@ TEST_F(TextEditing, TextIsLimitedTo255BytesWithoutSplittingACharacter) {
   field->setText(accents);
   EXPECT_EQ(field->getText().size(), 254u);
   startTyping();
+  key(VirtualKey::kEnd);
   type("b");
   EXPECT_EQ(field->getText().size(), 255u);
   type("c");

@@ -57,6 +57,7 @@ TEST_F(PanelPictures, ValveOffTypingAndAboutBoxAtBothZooms) {
   wrapper.setParameterFromHost(0, 0.5);
   wrapper.move({315, 200});  // the make-up knob's read-out
   wrapper.panel()->showValueField(8);
+  shoot("typing-selected", kMeterFace);  // the shown value selected
   wrapper.type("7");
   shoot("typing", kMeterFace);
   wrapper.key(krvtk::VirtualKey::kEscape);

@@ -47,8 +47,8 @@ TEST(TypedEntryWindow, DoubleClickTypeAndEnterChangeTheHostValue) {
   })) << "the field takes the keyboard";
   host.sent.clear();
 
-  // The field opens on the shown value, "6.50": four keys take it away.
-  ASSERT_EQ(xdotool({"key", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "4", "period", "5", "Return"}), 0);
+  // The field opens on the shown value, "6.50", selected: the first key replaces it.
+  ASSERT_EQ(xdotool({"key", "4", "period", "5", "Return"}), 0);
   ASSERT_TRUE(pumpUntil([&] { return !host.sent.empty(); }));
   ASSERT_EQ(host.sent.size(), 1u);
   EXPECT_EQ(host.sent[0].index, 8);

@@ -62,6 +62,16 @@ TEST_F(ValueEntry, DoubleClickOpensTheFieldWithoutMovingTheKnob) {
   EXPECT_EQ(controls.back(), field);
 }
 
+TEST_F(ValueEntry, TheShownValueIsSelectedSoTheTypedNumberReplacesIt) {
+  openField(8);
+  wrapper.type("4.5");
+  wrapper.key(krvtk::VirtualKey::kReturn);
+  ASSERT_EQ(wrapper.sent.size(), 1u);
+  EXPECT_EQ(wrapper.sent[0].index, 8);
+  EXPECT_EQ(wrapper.sent[0].value, double(float(0.45)));
+  EXPECT_STREQ(panel().valueFieldOf(8)->getText(), "4.50");
+}
+
 TEST_F(ValueEntry, TypedTextGoesOutPerParameterAndTheEchoShowsIt) {
   const struct {
     int32_t parameter;
