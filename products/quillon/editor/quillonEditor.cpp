@@ -1,17 +1,8 @@
 #include "quillonEditor.h"
 
-#include "CInfo.h"
-#include "CQuillonVuMeter2.h"
 #include "KRVAnimKnob.h"
-#include "KRVGuiCommandTag.h"
 #include "KRVHorizontalSwitch.h"
-#include "KRVKickButton.h"
-#include "KRVMasterGraphicalEngine.h"
-#include "KRVProductHooks.h"
-#include "KRVProductVersion.h"
-#include "KRVViewContainer.h"
 #include "PanelControls.h"
-#include "PanelNotifications.h"
 #include "quillonPanelImages.h"
 
 namespace {
@@ -26,8 +17,6 @@ enum QuillonSlot : int32_t {
   kValveLevel = 7,
   kGainReductionMeter = 13,
 };
-
-constexpr PanelTraits kTraits{kGainReductionMeter, quillonEditor::kPanelRect, quillonEditor::kBrowserOpenRect};
 
 constexpr const char* kProcessTip = "Engages compression (Valve / Clear) or disengages (Off) plug-in's processing";
 constexpr const char* kTimeTip = "Sets up the combined attack and release time";
@@ -53,9 +42,35 @@ constexpr PanelKnobRow kValveLevelRow{kValveLevel,    267, 92, kQuillonImageValv
 
 KRVAnimKnob* makeKnob(const PanelKnobRow& row) { return makePanelKnob<KRVAnimKnob>(row, quillonPanelImage(row.image)); }
 
+constexpr KRVRect kAboutRect = quillonEditor::kPanelRect;
+constexpr ProductPanel::Traits kTraits{
+    quillonEditor::kBrowserOpenRect,
+    quillonPanelImage,
+    kQuillonImagePanel,
+    kProcess,
+    kRatio,
+    kValveLevel,
+    kGainReductionMeter,
+    quillonEditor::kMeterTag,
+    {150, 66},
+    {200, 155},
+    kQuillonImageMeterLit,
+    kQuillonImageMeterPatch,
+    kQuillonImageMeterUnlit,
+    {85, 5, 313, 45},
+    quillonEditor::kNamePlateTag,
+    {kAboutRect,
+     quillonEditor::kAboutBoxTag,
+     {kAboutRect.left + 110, kAboutRect.top + 130, kAboutRect.right - 110, kAboutRect.top + 154},
+     {296, 69, 396, 79},
+     kCreditLine,
+     {0, 208, kAboutRect.right - kAboutRect.left, 218}},
+    kQuillonImageAboutBox,
+};
+
 }  // namespace
 
-quillonEditor::quillonEditor(KRVMasterGraphicalEngine* owner) : KRVBaseEditor(kPanelRect, owner) {}
+quillonEditor::quillonEditor(KRVMasterGraphicalEngine* owner) : ProductPanel(kPanelRect, kTraits, owner) {}
 
 quillonEditor::~quillonEditor() = default;
 
@@ -78,12 +93,9 @@ KRVAnimKnob* quillonEditor::knobOf(int32_t index) const {
   }
 }
 
-void quillonEditor::open() {
-  if (!engine) return;
-  panelContainer = attachPanelContainer(engine, kPanelRect, quillonPanelImage(kQuillonImagePanel));
-  if (panelContainer) buildControls();
-  buildAboutBox();
-  needle.clear();
+KRVBaseControl* quillonEditor::controlOf(int32_t index) const {
+  if (index == kProcess) return processSwitch;
+  return knobOf(index);
 }
 
 void quillonEditor::buildControls() {
@@ -98,52 +110,9 @@ void quillonEditor::buildControls() {
   ratioKnob = addToPanel(panelContainer, makeKnob(kRatioRow));
   attackRatioKnob = addToPanel(panelContainer, makeKnob(kAttackRatioRow));
   valveLevelKnob = addToPanel(panelContainer, makeKnob(kValveLevelRow));
-  meter = addToPanel(panelContainer, makePanelMeter(150, 66, kMeterTag, quillonPanelImage(kQuillonImageMeterLit),
-                                                    quillonPanelImage(kQuillonImageMeterPatch),
-                                                    quillonPanelImage(kQuillonImageMeterUnlit), {200, 155}));
-  nameButton = addToPanel(panelContainer, makeNamePlate({85, 5, 313, 45}, kNamePlateTag));
 }
 
-void quillonEditor::buildAboutBox() {
-  const KRVRect box = kPanelRect;
-  const CInfo::Layout layout{box,
-                             kAboutBoxTag,
-                             {box.left + 110, box.top + 130, box.right - 110, box.top + 154},
-                             {296, 69, 396, 79},
-                             kCreditLine,
-                             {0, 208, box.right - box.left, 218}};
-  aboutContainer = makeAboutLayer(engine, layout, quillonPanelImage(kQuillonImageAboutBox), &aboutBox);
-}
-
-void quillonEditor::close() { forgetPanel(); }
-
-void quillonEditor::forgetPanel() {
-  panelContainer = aboutContainer = nullptr;
+void quillonEditor::forgetControls() {
   processSwitch = nullptr;
   attackRatioKnob = timeKnob = ratioKnob = valveLevelKnob = outputKnob = compressionKnob = nullptr;
-  meter = nullptr;
-  nameButton = nullptr;
-  aboutBox = nullptr;
-  needle.clear();
 }
-
-void quillonEditor::parameterChanged(int32_t index, double value) {
-  // The left position of the Process switch is Valve, the right one Off.
-  if (index == kProcess) return showPanelProcess(processSwitch, meter, value);
-  if (KRVAnimKnob* knob = knobOf(index)) {
-    knob->setValue(value);
-    knob->redraw();
-    return;
-  }
-  handlePanelNotification(*this, kTraits, needle, meter, aboutContainer, index, value);
-}
-
-void quillonEditor::controlChanged(int32_t tag, double value) {
-  if (!engine) return;
-  if (tag == kProcess) return engine->setParameterFromEditor(kProcess, 1.0 - value);
-  if (tag >= kRatio && tag <= kValveLevel) return engine->setParameterFromEditor(tag, value);
-  if (tag == kNamePlateTag) return engine->setParameterFromEditor(kTagShowAbout, 1.0);
-  if (tag == kAboutBoxTag) engine->setParameterFromEditor(kTagHideAbout, 1.0);
-}
-
-void quillonEditor::idle() { movePanelNeedle(needle, meter); }

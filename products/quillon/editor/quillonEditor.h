@@ -7,17 +7,12 @@
 
 #include <cstdint>
 
-#include "KRVBaseEditor.h"
-#include "NeedleMotion.h"
+#include "ProductPanel.h"
 
-class CInfo;
-class CQuillonVuMeter2;
 class KRVAnimKnob;
 class KRVHorizontalSwitch;
-class KRVKickButton;
-class KRVViewContainer;
 
-class quillonEditor : public KRVBaseEditor {
+class quillonEditor : public ProductPanel {
  public:
   static constexpr KRVRect kPanelRect{0, 0, 400, 275};
   static constexpr KRVRect kBrowserOpenRect{0, 0, 420, 415};
@@ -28,28 +23,15 @@ class quillonEditor : public KRVBaseEditor {
   explicit quillonEditor(KRVMasterGraphicalEngine* engine);
   ~quillonEditor() override;
 
-  void open() override;
-  void close() override;
-  void parameterChanged(int32_t index, double value) override;
-  void controlChanged(int32_t tag, double value) override;
-  void idle() override;
-
-  KRVViewContainer* getPanelContainer() const { return panelContainer; }
-  KRVViewContainer* getAboutContainer() const { return aboutContainer; }
   KRVHorizontalSwitch* getProcessSwitch() const { return processSwitch; }
-  CQuillonVuMeter2* getMeter() const { return meter; }
-  CInfo* getAboutBox() const { return aboutBox; }
-  const NeedleMotion& getNeedle() const { return needle; }
   // The knob of parameter 2 .. 7, or null.
   KRVAnimKnob* knobOf(int32_t index) const;
 
  private:
-  void buildControls();
-  void buildAboutBox();
-  void forgetPanel();
+  void buildControls() override;
+  KRVBaseControl* controlOf(int32_t index) const override;
+  void forgetControls() override;
 
-  KRVViewContainer* panelContainer = nullptr;
-  KRVViewContainer* aboutContainer = nullptr;
   KRVHorizontalSwitch* processSwitch = nullptr;
   KRVAnimKnob* attackRatioKnob = nullptr;
   KRVAnimKnob* timeKnob = nullptr;
@@ -57,8 +39,4 @@ class quillonEditor : public KRVBaseEditor {
   KRVAnimKnob* valveLevelKnob = nullptr;
   KRVAnimKnob* outputKnob = nullptr;
   KRVAnimKnob* compressionKnob = nullptr;
-  CQuillonVuMeter2* meter = nullptr;
-  KRVKickButton* nameButton = nullptr;
-  CInfo* aboutBox = nullptr;
-  NeedleMotion needle;
 };

@@ -1,18 +1,12 @@
-// How both panels make the controls they share: film-strip knobs from the
-// rows of their layout tables, the Process switch, the needle meter, the
-// name plate and the about layer. A control whose image the edition lacks
-// is not made.
+// How both panels make the controls of the same kinds: film-strip knobs
+// from the rows of their layout tables and the Process switch. A control
+// whose image the edition lacks is not made.
 #pragma once
 
 #include <cstdint>
 
-#include "CInfo.h"
-#include "CQuillonVuMeter2.h"
 #include "KRVBitmap.h"
-#include "KRVKickButton.h"
-#include "KRVMasterGraphicalEngine.h"
 #include "KRVProductHooks.h"
-#include "KRVProductVersion.h"
 #include "KRVRect.h"
 #include "KRVViewContainer.h"
 
@@ -71,47 +65,4 @@ Switch* makeProcessSwitch(double left, double top, int32_t tag, KRVBitmap* image
   sw->setDefaultValue(1.0 - getParameterDefault(tag));
   sw->setTooltipText(tooltip);
   return sw;
-}
-
-// The needle meter at (left, top) in the lit face's size; it needs all three images.
-inline CQuillonVuMeter2* makePanelMeter(double left, double top, int32_t tag, KRVBitmap* lit, KRVBitmap* patch,
-                                        KRVBitmap* unlit, const KRVPoint& pivot) {
-  if (!lit || !patch || !unlit) return nullptr;
-  const KRVRect r{left, top, left + lit->getWidth(), top + lit->getHeight()};
-  auto* meter = new CQuillonVuMeter2(r, tag, lit, patch, unlit, pivot, 3, 86);
-  meter->setDefaultValue(0.0);
-  meter->setValue(0.0);
-  return meter;
-}
-
-// The product name on the panel, which opens the about box.
-inline KRVKickButton* makeNamePlate(const KRVRect& r, int32_t tag) {
-  auto* plate = new KRVKickButton(r, tag);
-  plate->setTooltipText("Click on the plug-in's name to open the about box");
-  return plate;
-}
-
-// The about layer as large as the panel, transparent, holding the box; the
-// layer is null before the frame is open, and the box then too.
-inline KRVViewContainer* makeAboutLayer(KRVMasterGraphicalEngine* engine, const CInfo::Layout& layout, KRVBitmap* image,
-                                        CInfo** box) {
-  *box = nullptr;
-  KRVViewContainer* layer = engine ? engine->createViewContainer(layout.box) : nullptr;
-  if (!layer) return nullptr;
-  layer->setBackgroundColor({0, 0, 0, 0});
-  *box = addToPanel(layer, new CInfo(layout, image, kKRVProductVersion));
-  return layer;
-}
-
-// The panel's container with its background, attached, the background also
-// given to the engine; null before the frame is open.
-inline KRVViewContainer* attachPanelContainer(KRVMasterGraphicalEngine* engine, const KRVRect& r,
-                                              KRVBitmap* background) {
-  if (!engine) return nullptr;
-  if (background) engine->setBackgroundBitmap(background);
-  KRVViewContainer* panel = engine->createViewContainer(r);
-  if (!panel) return nullptr;
-  if (background) panel->setBackgroundBitmap(background);
-  engine->addViewContainer(panel);
-  return panel;
 }

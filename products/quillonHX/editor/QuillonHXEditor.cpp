@@ -1,25 +1,18 @@
 #include "QuillonHXEditor.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "CEditKnob.h"
-#include "CInfo.h"
-#include "CQuillonVuMeter2.h"
 #include "CReversedKnob.h"
 #include "KRVEngineTextEdit.h"
-#include "KRVGuiCommandTag.h"
-#include "KRVKickButton.h"
 #include "KRVMasterGraphicalEngine.h"
 #include "KRVOnOffButton.h"
 #include "KRVProductHooks.h"
-#include "KRVProductVersion.h"
 #include "KRVTextEdit.h"
-#include "KRVTickCounter.h"
-#include "KRVValueGuards.h"
 #include "KRVVerticalSwitch.h"
 #include "KRVViewContainer.h"
 #include "PanelControls.h"
-#include "PanelNotifications.h"
 #include "QuillonHXFont.h"
 #include "QuillonHXImages.h"
 #include "QuillonHXParameterTable.h"
@@ -30,8 +23,6 @@ namespace {
 constexpr int32_t kNamePlateTag = 18;
 constexpr int32_t kMeterTag = 20;
 constexpr int32_t kAboutBoxTag = 55;
-constexpr PanelTraits kTraits{kQuillonHXGainReductionMeter, QuillonHXEditor::kPanelRect,
-                              QuillonHXEditor::kBrowserOpenRect};
 
 constexpr const char* kProcessTip = "Engages compression (Valve / Clear) or disengages (Off) plug-in's processing";
 constexpr const char* kAttackTip = "Controls the attack time of the compressor";
@@ -82,6 +73,32 @@ KRVTextEdit* makeValueField(int32_t tag, const KRVRect& knob) {
   return field;
 }
 
+constexpr KRVRect kAboutRect = QuillonHXEditor::kPanelRect;
+constexpr ProductPanel::Traits kTraits{
+    QuillonHXEditor::kBrowserOpenRect,
+    quillonHXImage,
+    kImagePanel,
+    kQuillonHXProcess,
+    kQuillonHXMode,
+    kQuillonHXWet,
+    kQuillonHXGainReductionMeter,
+    kMeterTag,
+    {265, 66},
+    {315, 154},
+    kImageMeterLit,
+    kImageMeterPatch,
+    kImageMeterUnlit,
+    {218, 5, 446, 45},
+    kNamePlateTag,
+    {kAboutRect,
+     kAboutBoxTag,
+     {kAboutRect.left + 224, kAboutRect.top + 130, kAboutRect.right - 224, kAboutRect.top + 153},
+     {425, 70, 525, 80},
+     nullptr,
+     {}},
+    kImageAboutBox,
+};
+
 }  // namespace
 
 const QuillonHXEditor::TypedEntry QuillonHXEditor::kTypedEntries[] = {
@@ -104,7 +121,7 @@ const QuillonHXEditor::TypedEntry* QuillonHXEditor::typedEntryOfField(int32_t ta
   return nullptr;
 }
 
-QuillonHXEditor::QuillonHXEditor(KRVMasterGraphicalEngine* owner) : KRVBaseEditor(kPanelRect, owner) {}
+QuillonHXEditor::QuillonHXEditor(KRVMasterGraphicalEngine* owner) : ProductPanel(kPanelRect, kTraits, owner) {}
 
 QuillonHXEditor::~QuillonHXEditor() = default;
 
@@ -119,12 +136,8 @@ KRVTextEdit* QuillonHXEditor::valueFieldOf(int32_t index) const {
 }
 
 void QuillonHXEditor::open() {
-  if (!engine) return;
-  panelContainer = attachPanelContainer(engine, kPanelRect, quillonHXImage(kImagePanel));
-  if (panelContainer) buildControls();
-  buildAboutBox();
+  ProductPanel::open();
   valueFieldRedrawCountdown = 0;
-  needle.clear();
 }
 
 void QuillonHXEditor::buildControls() {
@@ -149,23 +162,11 @@ void QuillonHXEditor::buildControls() {
     // Off the panel until the user types into it.
     this->*(entry->field) = makeValueField(entry->fieldTag, knob->getRect());
   }
-  meter = addToPanel(panelContainer,
-                     makePanelMeter(265, 66, kMeterTag, quillonHXImage(kImageMeterLit),
-                                    quillonHXImage(kImageMeterPatch), quillonHXImage(kImageMeterUnlit), {315, 154}));
-  nameButton = addToPanel(panelContainer, makeNamePlate({218, 5, 446, 45}, kNamePlateTag));
-}
-
-void QuillonHXEditor::buildAboutBox() {
-  const KRVRect box = kPanelRect;
-  const CInfo::Layout layout{
-      box, kAboutBoxTag, {box.left + 224, box.top + 130, box.right - 224, box.top + 153}, {425, 70, 525, 80}, nullptr,
-      {}};
-  aboutContainer = makeAboutLayer(engine, layout, quillonHXImage(kImageAboutBox), &aboutBox);
 }
 
 void QuillonHXEditor::close() {
   releaseHiddenFields();
-  forgetPanel();
+  ProductPanel::close();
 }
 
 // A field the user never typed into has no view and is in no container, so
@@ -178,22 +179,19 @@ void QuillonHXEditor::releaseHiddenFields() {
   }
 }
 
-void QuillonHXEditor::forgetPanel() {
-  panelContainer = aboutContainer = nullptr;
+void QuillonHXEditor::forgetControls() {
   processSwitch = nullptr;
   autoTimesButton = dryStatusButton = wetStatusButton = nullptr;
   modeKnob = attackKnob = releaseKnob = nullptr;
   valveKnob = sidechainFilterKnob = nullptr;
   ratioKnob = makeupKnob = dryKnob = wetKnob = compressionKnob = nullptr;
-  meter = nullptr;
-  nameButton = nullptr;
-  aboutBox = nullptr;
   valueFieldRedrawCountdown = 0;
-  needle.clear();
 }
 
 KRVBaseControl* QuillonHXEditor::controlOf(int32_t index) const {
   switch (index) {
+    case kQuillonHXProcess:
+      return processSwitch;
     case kQuillonHXMode:
       return modeKnob;
     case kQuillonHXScHpf:
@@ -228,24 +226,16 @@ void QuillonHXEditor::showTypedValue(const TypedEntry& entry, double value) {
 }
 
 void QuillonHXEditor::parameterChanged(int32_t index, double value) {
-  if (index == kQuillonHXProcess) return showPanelProcess(processSwitch, meter, value);
-  if (KRVBaseControl* control = controlOf(index)) {
-    control->setValue(value);
-    control->redraw();
-    return;
-  }
   if (const TypedEntry* entry = typedEntryOf(index)) return showTypedValue(*entry, value);
-  handlePanelNotification(*this, kTraits, needle, meter, aboutContainer, index, value);
+  ProductPanel::parameterChanged(index, value);
 }
 
 void QuillonHXEditor::controlChanged(int32_t tag, double value) {
-  if (!engine) return;
-  if (tag == kQuillonHXProcess) return engine->setParameterFromEditor(kQuillonHXProcess, 1.0 - value);
-  if (tag >= kQuillonHXMode && tag <= kQuillonHXWet) return engine->setParameterFromEditor(tag, value);
-  if (tag == kNamePlateTag) return engine->setParameterFromEditor(kTagShowAbout, 1.0);
-  if (tag == kAboutBoxTag) return engine->setParameterFromEditor(kTagHideAbout, 1.0);
-  if (const TypedEntry* entry = typedEntryOfField(tag))
-    commitValueField(entry->parameter, this->*(entry->field), this->*(entry->knob));
+  if (const TypedEntry* entry = typedEntryOfField(tag)) {
+    if (engine) commitValueField(entry->parameter, this->*(entry->field), this->*(entry->knob));
+    return;
+  }
+  ProductPanel::controlChanged(tag, value);
 }
 
 void QuillonHXEditor::showValueField(int32_t index) {
@@ -276,7 +266,7 @@ void QuillonHXEditor::commitValueField(int32_t index, KRVTextEdit* field, CEditK
 }
 
 void QuillonHXEditor::idle() {
-  movePanelNeedle(needle, meter);
+  ProductPanel::idle();
   runEditKnobCountdowns();
 }
 

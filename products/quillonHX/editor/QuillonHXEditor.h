@@ -7,22 +7,16 @@
 
 #include <cstdint>
 
-#include "KRVBaseEditor.h"
-#include "NeedleMotion.h"
+#include "ProductPanel.h"
 
 class CEditKnob;
-class CInfo;
-class CQuillonVuMeter2;
 class CReversedKnob;
 class KRVAnimKnob;
-class KRVBaseControl;
-class KRVKickButton;
 class KRVOnOffButton;
 class KRVTextEdit;
 class KRVVerticalSwitch;
-class KRVViewContainer;
 
-class QuillonHXEditor : public KRVBaseEditor {
+class QuillonHXEditor : public ProductPanel {
  public:
   static constexpr KRVRect kPanelRect{0, 0, 630, 275};
   static constexpr KRVRect kBrowserOpenRect{0, 0, 630, 415};
@@ -45,11 +39,6 @@ class QuillonHXEditor : public KRVBaseEditor {
   // takes the field off the panel.
   void commitValueField(int32_t index, KRVTextEdit* field, CEditKnob* knob);
 
-  KRVViewContainer* getPanelContainer() const { return panelContainer; }
-  KRVViewContainer* getAboutContainer() const { return aboutContainer; }
-  CQuillonVuMeter2* getMeter() const { return meter; }
-  CInfo* getAboutBox() const { return aboutBox; }
-  const NeedleMotion& getNeedle() const { return needle; }
   // The edit knob and the value field of parameter 7, 8, 9, 11 or 13.
   CEditKnob* editKnobOf(int32_t index) const;
   KRVTextEdit* valueFieldOf(int32_t index) const;
@@ -67,17 +56,13 @@ class QuillonHXEditor : public KRVBaseEditor {
   static const TypedEntry* typedEntryOf(int32_t index);
   static const TypedEntry* typedEntryOfField(int32_t tag);
 
-  void buildControls();
-  void buildAboutBox();
-  // The control that shows a parameter of the plain dispatch, or null.
-  KRVBaseControl* controlOf(int32_t index) const;
+  void buildControls() override;
+  KRVBaseControl* controlOf(int32_t index) const override;
+  void forgetControls() override;
   void showTypedValue(const TypedEntry& entry, double value);
   void runEditKnobCountdowns();
   void releaseHiddenFields();
-  void forgetPanel();
 
-  KRVViewContainer* panelContainer = nullptr;
-  KRVViewContainer* aboutContainer = nullptr;
   KRVVerticalSwitch* processSwitch = nullptr;
   KRVOnOffButton* autoTimesButton = nullptr;
   KRVOnOffButton* dryStatusButton = nullptr;
@@ -92,14 +77,10 @@ class QuillonHXEditor : public KRVBaseEditor {
   CEditKnob* dryKnob = nullptr;
   CEditKnob* wetKnob = nullptr;
   CEditKnob* compressionKnob = nullptr;
-  CQuillonVuMeter2* meter = nullptr;
   int32_t valueFieldRedrawCountdown = 0;
   KRVTextEdit* ratioField = nullptr;
   KRVTextEdit* compressionField = nullptr;
   KRVTextEdit* makeupField = nullptr;
   KRVTextEdit* dryField = nullptr;
   KRVTextEdit* wetField = nullptr;
-  KRVKickButton* nameButton = nullptr;
-  CInfo* aboutBox = nullptr;
-  NeedleMotion needle;
 };
