@@ -10,51 +10,23 @@
 #include "KRVGuiCommandTag.h"
 #include "KRVHorizontalSwitch.h"
 #include "KRVProductHooks.h"
+#include "PanelValuesFixture.h"
 #include "PlainPanelFixture.h"
 
 namespace {
 
-class PlainPanel : public ::testing::Test {
+class PlainPanel : public PanelValuesFixture<PlainPanelWrapper, 9> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(wrapper.openHeadless());
-    controls = paneltable::controlsOf(panel().getPanelContainer());
-    ASSERT_EQ(controls.size(), 9u);
-  }
   quillonEditor& panel() { return *wrapper.panel(); }
-  KRVBaseControl* control(int32_t tag) {
-    for (KRVBaseControl* c : controls)
-      if (c->getTag() == tag) return c;
-    return nullptr;
-  }
-  std::vector<double> values() {
-    std::vector<double> v;
-    for (KRVBaseControl* c : controls) v.push_back(c->getValue());
-    return v;
-  }
   bool aboutShown() { return wrapper.hasViewContainer(panel().getAboutContainer(), false); }
   std::vector<int32_t> sentIndices() {
     std::vector<int32_t> indices;
     for (const SentValue& s : wrapper.sent) indices.push_back(s.index);
     return indices;
   }
-
-  PlainPanelWrapper wrapper;
-  std::vector<KRVBaseControl*> controls;
 };
 
-TEST_F(PlainPanel, ProcessShowsInvertedAndLightsTheMeterFace) {
-  const struct {
-    double value;
-    double switchShows;
-    bool lit;
-  } cases[] = {{1.0, 0.0, true}, {0.5, 0.5, true}, {0.0, 1.0, false}, {0.24, 0.76, false}, {0.25, 0.75, true}};
-  for (const auto& c : cases) {
-    wrapper.setParameterFromHost(0, c.value);
-    EXPECT_DOUBLE_EQ(control(0)->getValue(), c.switchShows) << c.value;
-    EXPECT_EQ(panel().getMeter()->isFaceLit(), c.lit) << c.value;
-  }
-}
+TEST_F(PlainPanel, ProcessShowsInvertedAndLightsTheMeterFace) { expectProcessShowsInvertedAndLightsTheMeterFace(); }
 
 TEST_F(PlainPanel, EachKnobShowsItsParameterAndOtherIndicesChangeNothing) {
   for (int32_t index = 2; index <= 7; ++index) {
@@ -71,13 +43,7 @@ TEST_F(PlainPanel, EachKnobShowsItsParameterAndOtherIndicesChangeNothing) {
 }
 
 TEST_F(PlainPanel, ControlChangesGoOutAsParameterChanges) {
-  wrapper.echo = false;
-  const struct {
-    int32_t tag;
-    double value;
-    int32_t index;  // -1: nothing goes out
-    double sent;
-  } cases[] = {
+  const ControlChangeCase cases[] = {
       {0, 0.0, 0, 1.0},
       {0, 0.5, 0, 0.5},
       {0, 1.0, 0, 0.0},
@@ -98,18 +64,7 @@ TEST_F(PlainPanel, ControlChangesGoOutAsParameterChanges) {
       {29, 0.5, -1, 0},
       {-1, 0.5, -1, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "tag " << c.tag << " = " << c.value);
-    wrapper.sent.clear();
-    panel().controlChanged(c.tag, c.value);
-    if (c.index < 0) {
-      EXPECT_TRUE(wrapper.sent.empty());
-      continue;
-    }
-    ASSERT_EQ(wrapper.sent.size(), 1u);
-    EXPECT_EQ(wrapper.sent[0].index, c.index);
-    EXPECT_DOUBLE_EQ(wrapper.sent[0].value, c.sent);
-  }
+  expectControlChangesSend(cases);
 }
 
 TEST_F(PlainPanel, TheBrowserGrowsThePanelTo420By415AndBack) {

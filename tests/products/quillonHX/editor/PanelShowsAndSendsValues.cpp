@@ -7,49 +7,20 @@
 #include "KRVGuiCommandTag.h"
 #include "KRVTextEdit.h"
 #include "PanelFixture.h"
+#include "PanelValuesFixture.h"
 
 namespace {
 
-class Panel : public ::testing::Test {
+class Panel : public PanelValuesFixture<PanelWrapper, 16> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(wrapper.openHeadless());
-    controls = controlsOf(wrapper.panel()->getPanelContainer());
-    ASSERT_EQ(controls.size(), 16u);
-  }
-  KRVBaseControl* control(int32_t tag) {
-    for (KRVBaseControl* c : controls)
-      if (c->getTag() == tag) return c;
-    return nullptr;
-  }
-  std::vector<double> values() {
-    std::vector<double> v;
-    for (KRVBaseControl* c : controls) v.push_back(c->getValue());
-    return v;
-  }
   std::vector<std::string> fieldTexts() {
     std::vector<std::string> texts;
     for (int32_t p : {7, 8, 9, 11, 13}) texts.push_back(wrapper.panel()->valueFieldOf(p)->getText());
     return texts;
   }
-  CQuillonVuMeter2* meter() { return wrapper.panel()->getMeter(); }
-
-  PanelWrapper wrapper;
-  std::vector<KRVBaseControl*> controls;
 };
 
-TEST_F(Panel, ProcessShowsInvertedAndLightsTheMeterFace) {
-  const struct {
-    double value;
-    double switchShows;
-    bool lit;
-  } cases[] = {{1.0, 0.0, true}, {0.5, 0.5, true}, {0.0, 1.0, false}, {0.24, 0.76, false}, {0.25, 0.75, true}};
-  for (const auto& c : cases) {
-    wrapper.setParameterFromHost(0, c.value);
-    EXPECT_DOUBLE_EQ(control(0)->getValue(), c.switchShows) << c.value;
-    EXPECT_EQ(meter()->isFaceLit(), c.lit) << c.value;
-  }
-}
+TEST_F(Panel, ProcessShowsInvertedAndLightsTheMeterFace) { expectProcessShowsInvertedAndLightsTheMeterFace(); }
 
 TEST_F(Panel, EachPushedValueShowsOnItsControlAndTheEditKnobsFieldText) {
   const struct {
@@ -87,13 +58,7 @@ TEST_F(Panel, IndicesWithoutAControlChangeNothing) {
 }
 
 TEST_F(Panel, ControlChangesGoOutAsParameterChanges) {
-  wrapper.echo = false;
-  const struct {
-    int32_t tag;
-    double value;
-    int32_t index;  // -1: nothing goes out
-    double sent;
-  } cases[] = {
+  const ControlChangeCase cases[] = {
       {0, 0.0, 0, 1.0},
       {0, 0.5, 0, 0.5},
       {0, 1.0, 0, 0.0},
@@ -109,18 +74,7 @@ TEST_F(Panel, ControlChangesGoOutAsParameterChanges) {
       {56, 0.5, -1, 0},
       {-1, 0.5, -1, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "tag " << c.tag << " = " << c.value);
-    wrapper.sent.clear();
-    wrapper.panel()->controlChanged(c.tag, c.value);
-    if (c.index < 0) {
-      EXPECT_TRUE(wrapper.sent.empty());
-      continue;
-    }
-    ASSERT_EQ(wrapper.sent.size(), 1u);
-    EXPECT_EQ(wrapper.sent[0].index, c.index);
-    EXPECT_DOUBLE_EQ(wrapper.sent[0].value, c.sent);
-  }
+  expectControlChangesSend(cases);
 }
 
 TEST_F(Panel, ClicksOnTheSwitchAndResetsSendWhatTheyShow) {
