@@ -15,8 +15,4 @@ ProductImage gImages[] = {
 
 }  // namespace
 
-KRVBitmap* quillonPanelImage(uint32_t id) {
-  for (const ProductImage& image : gImages)
-    if (image.id == id) return image.bitmap;
-  return nullptr;
-}
+KRVBitmap* quillonPanelImage(uint32_t id) { return findProductImage(gImages, id); }

@@ -3,6 +3,7 @@
 // bitmap, so the panel leaves out the control that needs it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "KRVBitmapAutoReleaseHandler.h"
@@ -13,3 +14,12 @@ class ProductImage : public KRVBitmapAutoReleaseHandler {
 
   const uint32_t id;
 };
+
+// The bitmap of the image with that id among images; null for an id not
+// among them (or one the table lacks).
+template <size_t N>
+KRVBitmap* findProductImage(const ProductImage (&images)[N], uint32_t id) {
+  for (const ProductImage& image : images)
+    if (image.id == id) return image.bitmap;
+  return nullptr;
+}

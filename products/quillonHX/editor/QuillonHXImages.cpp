@@ -16,8 +16,4 @@ ProductImage gImages[] = {
 
 }  // namespace
 
-KRVBitmap* quillonHXImage(uint32_t id) {
-  for (const ProductImage& image : gImages)
-    if (image.id == id) return image.bitmap;
-  return nullptr;
-}
+KRVBitmap* quillonHXImage(uint32_t id) { return findProductImage(gImages, id); }
