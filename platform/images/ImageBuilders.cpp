@@ -71,6 +71,19 @@ ImageRecipe logoImage() {
   return {90001, 240, 240, 1, 1, [](cairo_t* cr) { paintLogo(cr, 0, 0, 120); }};
 }
 
+MeterFace meterFace(const PanelLayout& layout) {
+  const Box& window = layout.meterWindow;
+  return {window.width(), window.height(), layout.pivotX - window.left, layout.pivotY - window.top};
+}
+
+Box meterPatch(const PanelLayout& layout, double bottom) {
+  return {layout.pivotX - 56.5, layout.meterWindow.bottom, layout.pivotX + 56.5, bottom};
+}
+
+Dial bigDial(uint32_t id, double left, double top, int frames, int columns) {
+  return {id, left, top, 114, 114, frames, columns, 31.0};
+}
+
 const Dial& dialFor(const PanelLayout& layout, uint32_t imageId) {
   for (const Dial& dial : layout.dials)
     if (dial.imageId == imageId) return dial;

@@ -23,6 +23,14 @@ ImageRecipe lampButtonImage(uint32_t id, double width, double frameHeight, const
 ImageRecipe aboutImage(uint32_t id, const AboutLayout& layout);
 ImageRecipe logoImage();
 
+// The needle meter's face fills the layout's meter window around its pivot;
+// the patch of panel under it is 113 wide from the window down to bottom.
+MeterFace meterFace(const PanelLayout& layout);
+Box meterPatch(const PanelLayout& layout, double bottom);
+
+// The big dial of the editions' lower rows: 114 x 114 frames, cap radius 31.
+Dial bigDial(uint32_t id, double left, double top, int frames, int columns);
+
 const Dial& dialFor(const PanelLayout& layout, uint32_t imageId);
 
 }  // namespace krvimg

@@ -6,10 +6,6 @@ namespace krvimg {
 
 namespace {
 
-Dial bigDial(uint32_t id, double left, int frames, int columns) {
-  return {id, left, 143, 114, 114, frames, columns, 31.0};
-}
-
 Dial smallDial(uint32_t id, double left, double top, const std::string& low, const std::string& high) {
   Dial dial{id, left, top, 31, 31, 7, 1, 9.0};
   dial.ticks = 7;
@@ -29,15 +25,15 @@ PanelLayout layout() {
   panel.pivotX = 200;
   panel.pivotY = 155;
 
-  Dial time = bigDial(12173, 28, 21, 5);
+  Dial time = bigDial(12173, 28, 143, 21, 5);
   time.ticks = 21;
   time.majorEvery = 5;
   time.labels = evenLabels({"0", "2.5", "5", "7.5", "10"});
-  Dial compression = bigDial(12171, 143, 41, 7);
+  Dial compression = bigDial(12171, 143, 143, 41, 7);
   compression.ticks = 21;
   compression.majorEvery = 2;
   compression.labels = evenLabels({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-  Dial output = bigDial(12177, 258, 61, 8);
+  Dial output = bigDial(12177, 258, 143, 61, 8);
   output.ticks = 31;
   output.majorEvery = 5;
   output.labels = evenLabels({"0", "5", "10", "15", "20", "25", "30"});
@@ -60,17 +56,15 @@ PanelLayout layout() {
 
 std::vector<ImageRecipe> images() {
   const PanelLayout panel = layout();
-  const MeterFace face{100, 43, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
-  const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 46};
   AboutLayout about{400, 275, panel.product,      "Opto compressor",   {18, 62, 98, 142}, 110,
                     74,  21,  {296, 69, 396, 79}, {110, 130, 290, 154}};
   return {panelImage(12128, panel),
           horizontalSwitchImage(12129, 106, 78, {"VALVE", "CLEAR", "OFF"}),
           knobImage(dialFor(panel, 12130)),
           knobImage(dialFor(panel, 12139)),
-          meterImage(12151, face, true),
-          panelPatchImage(12152, panel, patch),
-          meterImage(12153, face, false),
+          meterImage(12151, meterFace(panel), true),
+          panelPatchImage(12152, panel, meterPatch(panel, 155)),
+          meterImage(12153, meterFace(panel), false),
           knobImage(dialFor(panel, 12171)),
           knobImage(dialFor(panel, 12173)),
           knobImage(dialFor(panel, 12177)),

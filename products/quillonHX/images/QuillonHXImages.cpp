@@ -8,11 +8,6 @@ namespace {
 
 std::vector<DialLabel> timeLabels() { return evenLabels({"Fast", "1", "2", "3", "4", "5", "Slow"}); }
 
-// Big dials of the lower row: 114 x 114 frames.
-Dial bigDial(uint32_t id, double left, double top, int frames, int columns) {
-  return {id, left, top, 114, 114, frames, columns, 31.0};
-}
-
 Dial mixDial(uint32_t id, double left, double top) {
   Dial dial{id, left, top, 102, 107, 61, 8, 28.0};
   dial.ticks = 11;
@@ -87,8 +82,6 @@ PanelLayout layout() {
 
 std::vector<ImageRecipe> images() {
   const PanelLayout panel = layout();
-  const MeterFace face{100, 42, panel.pivotX - panel.meterWindow.left, panel.pivotY - panel.meterWindow.top};
-  const Box patch{panel.pivotX - 56.5, panel.meterWindow.bottom, panel.pivotX + 56.5, panel.meterWindow.bottom + 47};
   AboutLayout about{630,
                     275,
                     panel.product,
@@ -101,9 +94,9 @@ std::vector<ImageRecipe> images() {
                     {224, 130, 406, 153}};
   return {panelImage(12128, panel),
           verticalSwitchImage(12129, 60, 84, 3),
-          meterImage(12151, face, true),
-          panelPatchImage(12152, panel, patch),
-          meterImage(12153, face, false),
+          meterImage(12151, meterFace(panel), true),
+          panelPatchImage(12152, panel, meterPatch(panel, 155)),
+          meterImage(12153, meterFace(panel), false),
           knobImage(dialFor(panel, 12171)),
           knobImage(dialFor(panel, 12172)),
           knobImage(dialFor(panel, 12173)),
