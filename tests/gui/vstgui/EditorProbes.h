@@ -13,9 +13,8 @@
 #include "KRVFrame.h"
 #include "KRVOpenEditorList.h"
 #include "KRVVSTGUIEditorWrapperV1.h"
+#include "ManualLoopClock.h"
 #include "TestEditionEditor.h"
-#include "TkClock.h"
-#include "TkRunLoop.h"
 
 struct SentValue {
   int32_t index;
@@ -63,16 +62,3 @@ inline KRVPoint centreOf(const KRVRect& r) {
   return {TestEditionEditor::kContainerRect.left + (r.left + r.right) / 2,
           TestEditionEditor::kContainerRect.top + (r.top + r.bottom) / 2};
 }
-
-// A test clock for the run loop, put back when the test ends.
-class ManualLoopClock {
- public:
-  ManualLoopClock() { krvtk::RunLoop::get().setClock(&clock); }
-  ~ManualLoopClock() { krvtk::RunLoop::get().setClock(nullptr); }
-  ManualLoopClock(const ManualLoopClock&) = delete;
-  ManualLoopClock& operator=(const ManualLoopClock&) = delete;
-  void advance(uint64_t ms) { clock.advance(ms); }
-
- private:
-  krvtk::ManualClock clock;
-};
