@@ -3,15 +3,15 @@
 
 #include "CKRVEngineViewOps.h"
 #include "CKRVFontWrapper.h"
-#include "KRVEngineTextEdit.h"
+#include "KRVPlainTextView.h"
 #include "KRVTextViewSource.h"
 
 namespace Halcyra {
 
 template <class ToolkitText>
-class CKRVTextEngineOps : public CKRVEngineViewOps<ToolkitText, KRVEngineTextEdit> {
+class CKRVTextEngineOps : public CKRVEngineViewOps<ToolkitText, KRVPlainTextView> {
  public:
-  using CKRVEngineViewOps<ToolkitText, KRVEngineTextEdit>::CKRVEngineViewOps;
+  using CKRVEngineViewOps<ToolkitText, KRVPlainTextView>::CKRVEngineViewOps;
 
   void setBackgroundColor(const KRVColor& c) override { this->setBackColor({c.red, c.green, c.blue, c.alpha}); }
   void setFont(KRVFont* font) override {
@@ -21,15 +21,6 @@ class CKRVTextEngineOps : public CKRVEngineViewOps<ToolkitText, KRVEngineTextEdi
     this->drawStyleChanged();
   }
   void setTextColor(const KRVColor& c) override { this->setFontColor({c.red, c.green, c.blue, c.alpha}); }
-  void reservedA() override {}
-  bool isReservedB() override { return false; }
-  void setOptionalColor1(const KRVColor&) override {}
-  void setOptionalColor2(const KRVColor&) override {}
-  void setOptionalColor3(const KRVColor&) override {}
-  void setOptionalColor4(const KRVColor&) override {}
-  void setOptionalMetric(float) override {}
-  void setOptionalOffset(const KRVPoint&) override {}
-  void reservedC() override {}
   void setTextStyle(int32_t style) override {
     this->setStyle(style);
     this->setDirty(true);

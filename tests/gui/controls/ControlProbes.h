@@ -10,18 +10,18 @@
 #include "KRVBaseControl.h"
 #include "KRVBitmap.h"
 #include "KRVDrawContext.h"
-#include "KRVEngineTextEdit.h"
 #include "KRVFont.h"
+#include "KRVPlainTextView.h"
 
 struct Publication {
   double value;
   bool editing;
 };
 
-class RecordingView : public KRVEngineTextEdit {
+class RecordingView : public KRVPlainTextView {
  public:
   // Binds itself to the control (never owning it).
-  explicit RecordingView(KRVBaseControl* shown) : KRVEngineTextEdit(shown) { shown->setEngineView(this); }
+  explicit RecordingView(KRVBaseControl* shown) : KRVPlainTextView(shown) { shown->setEngineView(this); }
   ~RecordingView() override {
     if (control) control->setEngineView(nullptr);
   }
@@ -43,15 +43,6 @@ class RecordingView : public KRVEngineTextEdit {
   void setFont(KRVFont* f) override { font = f; }
   void setTextColor(const KRVColor& c) override { textColor = c; }
   void beginTextInput() override {}
-  void reservedA() override {}
-  bool isReservedB() override { return false; }
-  void setOptionalColor1(const KRVColor&) override {}
-  void setOptionalColor2(const KRVColor&) override {}
-  void setOptionalColor3(const KRVColor&) override {}
-  void setOptionalColor4(const KRVColor&) override {}
-  void setOptionalMetric(float) override {}
-  void setOptionalOffset(const KRVPoint&) override {}
-  void reservedC() override {}
   void setTextStyle(int32_t s) override { style = s; }
 
   // The values published, in order.
