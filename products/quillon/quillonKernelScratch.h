@@ -15,8 +15,7 @@ struct quillonKernelScratch {
     for (double& e : envelope) e = 1.0;
   }
 
-  double noise[2 * kQuillonChunkFrames + 4] = {};  // the noise floor, update by update
-  double drivenLR[2 * kQuillonChunkFrames] = {};   // driven input with noise, L and R interleaved (mono: L only)
+  double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
   double detector[kQuillonChunkFrames] = {};
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
   double slow[kQuillonChunkFrames] = {};

@@ -73,7 +73,8 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
   KRVBiquad highPassMono = *sidechainHighPass[0];
   KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
-  noise.fill(s.noise, (Stereo ? 2 : 1) * count);  // stereo: two updates per sample, L then R
+  // The noise updates are a chain of their own beside the filters' chains.
+  KRVNoiseState floor = noise;
   double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
@@ -90,13 +91,13 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
     double d;
     if constexpr (Stereo) {
       const KRVDouble2 input{krvCleanSample(inL[i]), krvCleanSample(inR[i])};
-      const KRVDouble2 driven = krvLoad2(s.noise + 2 * i) + drive * input;
+      const KRVDouble2 driven = floor.nextPair() + drive * input;  // two updates: L, then R
       krvStore2(s.drivenLR + 2 * i, driven);
       const KRVDouble2 h = highPassStereo.tick(driven);
       const KRVDouble2 squares = h * h;
       d = (squares[1] + squares[0]) * 0.7071;
     } else {
-      const double x = s.noise[i] + drive * krvCleanSample(inL[i]);
+      const double x = floor.next() + drive * krvCleanSample(inL[i]);
       s.drivenLR[i] = x;
       d = std::fabs(highPassMono.tickSecondOrder(x));
     }
@@ -106,6 +107,7 @@ void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32
     s.slow[i] = fastSlow[1];
   }
 
+  noise = floor;
   driveSmoothed = drive;
   inverseDrive = inverse;
   outputSmoothed = output;

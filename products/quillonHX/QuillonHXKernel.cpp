@@ -144,40 +144,44 @@ void QuillonHXEffect::glideChunk(int32_t count) {
   wetSmoothed = levels[1];
 }
 
-// The detector: the driven inputs with their noise, element-wise over the
-// chunk, then the serial side-chain and envelope filters, each pair in one
-// vector (the two side-chain filters, the fast and slow envelopes).
+// What the detector and the gain act on in each stereo mode: (a, b).
+template <int32_t Mode>
+KRV_INLINE Double2 detectorInputs(double L, double R) {
+  if constexpr (Mode == kModeM) {
+    const double m = (R + L) * 0.5;
+    return Double2{m, m};
+  } else if constexpr (Mode == kModeL) {
+    return Double2{L, L};
+  } else if constexpr (Mode == kModeOO) {
+    return Double2{L, R};
+  } else if constexpr (Mode == kModeR) {
+    return Double2{R, R};
+  } else {
+    const double side = L - R;
+    return Double2{side, side};
+  }
+}
+
+// The detector: the driven inputs with their noise, the side-chain filters,
+// the power and the fast/slow envelopes, sample by sample. The noise updates,
+// the side-chain pair and the envelope pair are three independent chains in
+// one loop, so they overlap.
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
   glideChunk(count);
-  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
   krvCleanSamples(in[0] + offset, s.left, count);
   krvCleanSamples(in[1] + offset, s.right, count);
-  for (int32_t i = 0; i < span; ++i) {
-    const double L = s.left[i], R = s.right[i];
-    double a, b;
-    if constexpr (Mode == kModeM) {
-      a = b = (R + L) * 0.5;
-    } else if constexpr (Mode == kModeL) {
-      a = b = L;
-    } else if constexpr (Mode == kModeOO) {
-      a = L;
-      b = R;
-    } else if constexpr (Mode == kModeR) {
-      a = b = R;
-    } else {
-      a = b = L - R;
-    }
-    store2(s.drivenAB + 2 * i, load2(s.noise + 2 * i) + s.drive[i] * Double2{a, b});
-  }
 
+  KRVNoiseState floor = noise;
   KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
   const Double2 zero{0.0, 0.0};
   for (int32_t i = 0; i < count; ++i) {
-    const Double2 h = highPass.tick(load2(s.drivenAB + 2 * i));
+    // Two noise updates per sample: a, then b.
+    const Double2 driven = floor.nextPair() + s.drive[i] * detectorInputs<Mode>(s.left[i], s.right[i]);
+    store2(s.drivenAB + 2 * i, driven);
+    const Double2 h = highPass.tick(driven);
     const Double2 squares = h * h;
     const double p = (squares[1] + squares[0]) * 0.7071;
     s.power[i] = p;
@@ -186,6 +190,7 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.fast[i] = fastSlow[0];
     s.slow[i] = fastSlow[1];
   }
+  noise = floor;
   highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
   envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }

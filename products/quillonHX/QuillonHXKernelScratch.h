@@ -18,9 +18,8 @@ struct QuillonHXKernelScratch {
 
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
-  double noise[2 * kQuillonHXChunkFrames + 4] = {};  // the noise floor of xa and xb, sample by sample
-  double drivenAB[2 * kQuillonHXChunkFrames] = {};   // xa, xb interleaved: driven input with noise
-  double power[kQuillonHXChunkFrames] = {};          // detector power p
+  double drivenAB[2 * kQuillonHXChunkFrames] = {};  // xa, xb interleaved: driven input with noise
+  double power[kQuillonHXChunkFrames] = {};         // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
   double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
