@@ -5,8 +5,8 @@
 //   detect:  smoothing, noise, drive, side-chain filter, detector, envelopes
 //   cutoff:  program-dependent cutoff of the time filter
 //   follow:  time filter (the only long serial chain)
-//   gain:    ratio curve, then the meter smoother
-//   write:   gain, valve and output scaling
+//   gain:    ratio curve
+//   write:   gain, valve and output scaling, with the meter smoother
 #include <cmath>
 
 #include "KRVBiquadPair.h"
@@ -159,11 +159,6 @@ void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   krvCurveGains(Curve, s.envelope, s.gain, count);
   for (int32_t i = 0; i < count; ++i) s.gain[i] = std::isnan(s.gain[i]) ? 0.0 : s.gain[i];
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
-  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
-  meterValue = meterOut;
-  *meterFilter = meter;
 }
 
 template <typename Sample, bool Stereo, bool Valve>
@@ -178,7 +173,11 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
+  // The meter smoother is serial; its chain runs beside the element-wise output work.
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) {
+    meterOut = meter.tickSecondOrder(s.gain[i]);
     const double resultL = (s.inverseDrive[i] * s.shaped[kChannels * i]) * s.output[i];
     outL[i] = Sample(resultL);
     if constexpr (Stereo)
@@ -186,6 +185,8 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
     else
       outR[i] = Sample(resultL);
   }
+  meterValue = meterOut;
+  *meterFilter = meter;
 }
 
 void quillonEffect::compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames) {

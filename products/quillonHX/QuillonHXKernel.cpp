@@ -1,12 +1,13 @@
 // The per-sample compressor of QuillonHXEffect. Each block is cut into chunks
 // that run in passes, each doing for the whole chunk what the per-sample order
 // would do, so the output is the same bits while only the envelope stays serial:
-//   detect:  smoothing, noise, drive (element-wise), then side-chain filter,
-//            power, fast/slow envelopes
+//   detect:  smoothing, then noise, drive, side-chain filter, power and the
+//            fast/slow envelopes sample by sample
 //   speed:   program-dependent cutoffs and output scale, element-wise
 //   follow:  attack/release envelope
-//   gain:    ratio curve and meter smoother
-//   write:   gain, valve, output scaling and the stereo-mode matrix
+//   gain:    ratio curve
+//   write:   gain, valve, output scaling and the stereo-mode matrix, with the
+//            meter smoother
 // Mode, curve, valve and automatic timing are fixed per block, so each pass is a
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
 // without type tests.
@@ -289,18 +290,11 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   releaseFilter->copyStateFrom(filter);
 }
 
-// The curve over the whole chunk, two samples at a time; then the meter
-// smoother, which is serial.
+// The curve over the whole chunk, several samples at a time.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   krvCurveGains(Curve, s.envelope, s.gain, count);
-
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
-  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
-  meterValue = meterOut;
-  *meterFilter = meter;
 }
 
 template <typename Sample, int32_t Mode, bool Valve>
@@ -326,7 +320,11 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
     for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
   }
 
+  // The meter smoother is serial; its chain runs beside the element-wise output work.
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) {
+    meterOut = meter.tickSecondOrder(s.gain[i]);
     const double c = s.outputScale[i];
     const double d = s.dry[i];
     const double t = s.wet[i];
@@ -357,4 +355,6 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
       outR[i] = Sample((M - So) * 0.5);
     }
   }
+  meterValue = meterOut;
+  *meterFilter = meter;
 }
