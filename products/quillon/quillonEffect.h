@@ -38,7 +38,9 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
   template <typename Sample, bool Stereo, bool Settled>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
   void cutoffChunk(int32_t count);
+  template <bool Meter>
   void followEnvelopeChunk(int32_t count);
+  void meterChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
   template <typename Sample, bool Stereo, bool Valve>

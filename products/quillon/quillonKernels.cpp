@@ -4,9 +4,10 @@
 // same bits while the serial work is kept apart from the element-wise work:
 //   detect:  smoothing, noise, drive, side-chain filter, detector, envelopes
 //   cutoff:  program-dependent cutoff of the time filter
-//   follow:  time filter (the only long serial chain)
+//   follow:  time filter (the only long serial chain), and the meter
+//            smoother one chunk late
 //   gain:    ratio curve
-//   write:   gain, valve and output scaling, with the meter smoother
+//   write:   gain, valve and output scaling
 #include <cmath>
 
 #include "KRVBiquadPair.h"
@@ -45,16 +46,23 @@ template <typename Sample, bool Stereo>
 void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], int32_t frames) {
   const BlockSettings block = prepareBlock();
   const bool valve = processMode == 2;
+  // The meter smoother steps through a chunk's gains one chunk late, inside
+  // the next chunk's envelope loop, where its chain runs beside the envelope's.
+  int32_t unmetered = 0;
   for (int32_t offset = 0; offset < frames; offset += kQuillonChunkFrames) {
     const int32_t count = frames - offset < kQuillonChunkFrames ? frames - offset : kQuillonChunkFrames;
     withBool(smoothersSettled(), [&]<bool Settled>() { detectChunk<Sample, Stereo, Settled>(in, offset, count); });
     cutoffChunk(count);
-    followEnvelopeChunk(count);
+    const bool meterRides = unmetered == count;
+    if (!meterRides) meterChunk(unmetered);
+    withBool(meterRides, [&]<bool Meter>() { followEnvelopeChunk<Meter>(count); });
     withStep<kRatioSteps>(block.ratioStep, [&]<int32_t Step>() { gainChunk<kRatioCurve[Step]>(count); });
     withBool(valve, [&]<bool Valve>() {
       writeChunk<Sample, Stereo, Valve>(out, offset, count, block.valveDrive, block.valveOutput);
     });
+    unmetered = count;
   }
+  meterChunk(unmetered);
 }
 
 // A smoother one step cannot move stays where it is for good, so a chunk that
@@ -127,13 +135,19 @@ void quillonEffect::cutoffChunk(int32_t count) {
 
 // A rising detector runs the time filter several times per sample. Single
 // steps: the four-step block would feed back the low-pass denormal offset.
+// With Meter, the meter smoother steps through the previous chunk's gains (as
+// many) alongside.
+template <bool Meter>
 void quillonEffect::followEnvelopeChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   KRVBiquad filter = *timeFilter;
   double env = envelope;
   const int32_t attackSteps = attackStepsFor(attackRatioStep);
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
 
   for (int32_t i = 0; i < count; ++i) {
+    if constexpr (Meter) meterOut = meter.tickSecondOrder(s.gain[i]);
     const double d = s.detector[i];
     filter.a1 = s.design.a1[i];
     filter.a2 = s.design.a2[i];
@@ -151,6 +165,20 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   // As the per-sample algorithm leaves it: retuned to the chunk's last cutoff.
   s.design.applyTo(*timeFilter, count - 1, s.cutoff[count - 1]);
   timeFilter->copyStateFrom(filter);
+  if constexpr (Meter) {
+    meterValue = meterOut;
+    *meterFilter = meter;
+  }
+}
+
+// The meter smoother through the gains of the chunk written last.
+void quillonEffect::meterChunk(int32_t count) {
+  const quillonKernelScratch& s = scratch;
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
+  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
+  meterValue = meterOut;
+  *meterFilter = meter;
 }
 
 // The curve needs only the envelope, so it runs over the chunk apart from it.
@@ -173,11 +201,7 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
-  // The meter smoother is serial; its chain runs beside the element-wise output work.
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) {
-    meterOut = meter.tickSecondOrder(s.gain[i]);
     const double resultL = (s.inverseDrive[i] * s.shaped[kChannels * i]) * s.output[i];
     outL[i] = Sample(resultL);
     if constexpr (Stereo)
@@ -185,8 +209,6 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
     else
       outR[i] = Sample(resultL);
   }
-  meterValue = meterOut;
-  *meterFilter = meter;
 }
 
 void quillonEffect::compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames) {

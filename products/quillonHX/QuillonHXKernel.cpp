@@ -4,10 +4,9 @@
 //   detect:  smoothing, then noise, drive, side-chain filter, power and the
 //            fast/slow envelopes sample by sample
 //   speed:   program-dependent cutoffs and output scale, element-wise
-//   follow:  attack/release envelope
+//   follow:  attack/release envelope, and the meter smoother one chunk late
 //   gain:    ratio curve
-//   write:   gain, valve, output scaling and the stereo-mode matrix, with the
-//            meter smoother
+//   write:   gain, valve, output scaling and the stereo-mode matrix
 // Mode, curve, valve and automatic timing are fixed per block, so each pass is a
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
 // without type tests.
@@ -92,18 +91,25 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   if (frames < 1) return;
   const int32_t mode = stereoMode;
   const bool valve = processMode == 2;
+  // The meter smoother steps through a chunk's gains one chunk late, inside
+  // the next chunk's envelope loop, where its chain runs beside the envelope's.
+  int32_t unmetered = 0;
   for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
     const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
     withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
+    const bool meterRides = unmetered == count;
+    if (!meterRides) meterChunk(unmetered);
     withBool(block.autoTimes, [&]<bool Auto>() {
       speedAndScaleChunk<Auto>(count);
-      followEnvelopeChunk<Auto>(count);
+      withBool(meterRides, [&]<bool Meter>() { followEnvelopeChunk<Auto, Meter>(count); });
     });
     withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
     });
+    unmetered = count;
   }
+  meterChunk(unmetered);
 }
 
 // The smoothers of the chunk. Once one step moves none of them they stay put
@@ -245,8 +251,9 @@ struct DesignAt {
 
 // The only truly serial part. The attack and release filters are retuned
 // every sample and share one history, so one filter state serves both, with
-// the coefficients of the path the sample takes.
-template <bool AutoTimes>
+// the coefficients of the path the sample takes. With Meter, the meter
+// smoother steps through the previous chunk's gains (as many) alongside.
+template <bool AutoTimes, bool Meter>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
@@ -257,8 +264,11 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
   KRVBiquad filter = *attackFilter;
   double env = envelope;
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
 
   for (int32_t i = 0; i < count; ++i) {
+    if constexpr (Meter) meterOut = meter.tickSecondOrder(s.gain[i]);
     const double p = s.power[i];
     if (p > env) {
       attackAt.applyTo(filter, i);
@@ -288,6 +298,20 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
+  if constexpr (Meter) {
+    meterValue = meterOut;
+    *meterFilter = meter;
+  }
+}
+
+// The meter smoother through the gains of the chunk written last.
+void QuillonHXEffect::meterChunk(int32_t count) {
+  const QuillonHXKernelScratch& s = scratch;
+  KRVBiquad meter = *meterFilter;
+  double meterOut = meterValue;
+  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
+  meterValue = meterOut;
+  *meterFilter = meter;
 }
 
 // The curve over the whole chunk, several samples at a time.
@@ -320,11 +344,7 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
     for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
   }
 
-  // The meter smoother is serial; its chain runs beside the element-wise output work.
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
   for (int32_t i = 0; i < count; ++i) {
-    meterOut = meter.tickSecondOrder(s.gain[i]);
     const double c = s.outputScale[i];
     const double d = s.dry[i];
     const double t = s.wet[i];
@@ -355,6 +375,4 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
       outR[i] = Sample((M - So) * 0.5);
     }
   }
-  meterValue = meterOut;
-  *meterFilter = meter;
 }
