@@ -25,5 +25,6 @@ struct quillonKernelScratch {
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
   double envelope[kQuillonChunkFrames] = {};
   double gain[kQuillonChunkFrames] = {};
-  double shaped[2 * kQuillonChunkFrames] = {};  // gain x driven input, then the valve (layout of drivenLR)
+  double meterForward[kQuillonChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
+  double shaped[2 * kQuillonChunkFrames] = {};    // gain x driven input, then the valve (layout of drivenLR)
 };

@@ -12,6 +12,7 @@
 
 #include "KRVBiquadPair.h"
 #include "KRVCleanSample.h"
+#include "KRVFeedbackRun.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
 #include "KRVProgramDependentCutoff.h"
@@ -143,11 +144,10 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   KRVBiquad filter = *timeFilter;
   double env = envelope;
   const int32_t attackSteps = attackStepsFor(attackRatioStep);
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
+  KRVFeedbackRun meter(*meterFilter);
 
   for (int32_t i = 0; i < count; ++i) {
-    if constexpr (Meter) meterOut = meter.tickSecondOrder(s.gain[i]);
+    if constexpr (Meter) meter.step(s.meterForward[i]);
     const double d = s.detector[i];
     filter.a1 = s.design.a1[i];
     filter.a2 = s.design.a2[i];
@@ -166,27 +166,29 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
   s.design.applyTo(*timeFilter, count - 1, s.cutoff[count - 1]);
   timeFilter->copyStateFrom(filter);
   if constexpr (Meter) {
-    meterValue = meterOut;
-    *meterFilter = meter;
+    meter.storeTo(*meterFilter, s.gain, count);
+    meterValue = meter.output();
   }
 }
 
 // The meter smoother through the gains of the chunk written last.
 void quillonEffect::meterChunk(int32_t count) {
   const quillonKernelScratch& s = scratch;
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
-  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
-  meterValue = meterOut;
-  *meterFilter = meter;
+  if (count < 1) return;
+  KRVFeedbackRun meter(*meterFilter);
+  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
+  meter.storeTo(*meterFilter, s.gain, count);
+  meterValue = meter.output();
 }
 
-// The curve needs only the envelope, so it runs over the chunk apart from it.
+// The curve needs only the envelope, so it runs over the chunk apart from it;
+// then the meter smoother's feed-forward sums of the gains.
 template <int32_t Curve>
 void quillonEffect::gainChunk(int32_t count) {
   quillonKernelScratch& s = scratch;
   krvCurveGains(Curve, s.envelope, s.gain, count);
   for (int32_t i = 0; i < count; ++i) s.gain[i] = std::isnan(s.gain[i]) ? 0.0 : s.gain[i];
+  krvFeedForward(*meterFilter, s.gain, count, s.meterForward);
 }
 
 template <typename Sample, bool Stereo, bool Valve>

@@ -14,6 +14,7 @@
 
 #include "KRVBiquadPair.h"
 #include "KRVCleanSample.h"
+#include "KRVFeedbackRun.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
 #include "KRVMath.h"
@@ -264,11 +265,10 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
   KRVBiquad filter = *attackFilter;
   double env = envelope;
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
+  KRVFeedbackRun meter(*meterFilter);
 
   for (int32_t i = 0; i < count; ++i) {
-    if constexpr (Meter) meterOut = meter.tickSecondOrder(s.gain[i]);
+    if constexpr (Meter) meter.step(s.meterForward[i]);
     const double p = s.power[i];
     if (p > env) {
       attackAt.applyTo(filter, i);
@@ -299,26 +299,28 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
   if constexpr (Meter) {
-    meterValue = meterOut;
-    *meterFilter = meter;
+    meter.storeTo(*meterFilter, s.gain, count);
+    meterValue = meter.output();
   }
 }
 
 // The meter smoother through the gains of the chunk written last.
 void QuillonHXEffect::meterChunk(int32_t count) {
   const QuillonHXKernelScratch& s = scratch;
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
-  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
-  meterValue = meterOut;
-  *meterFilter = meter;
+  if (count < 1) return;
+  KRVFeedbackRun meter(*meterFilter);
+  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
+  meter.storeTo(*meterFilter, s.gain, count);
+  meterValue = meter.output();
 }
 
-// The curve over the whole chunk, several samples at a time.
+// The curve over the whole chunk, several samples at a time, and the meter
+// smoother's feed-forward sums of it.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   krvCurveGains(Curve, s.envelope, s.gain, count);
+  krvFeedForward(*meterFilter, s.gain, count, s.meterForward);
 }
 
 template <typename Sample, int32_t Mode, bool Valve>

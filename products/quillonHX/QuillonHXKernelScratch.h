@@ -32,6 +32,7 @@ struct QuillonHXKernelScratch {
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
+  double meterForward[kQuillonHXChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
   double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
   double shapedOne[kQuillonHXChunkFrames] = {};     // the one of them a single-component mode shapes
 };
