@@ -137,6 +137,7 @@ void QuillonHXEffect::glideChunk(int32_t count) {
     s.wet[i] = levels[1];
   };
   store(0);
+  s.smoothersSettled = settled;
   if (settled) {
     for (int32_t i = 1; i < count; ++i) store(i);
   } else {
@@ -205,16 +206,26 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
 
 // Element-wise work over the chunk. With automatic timing the cutoffs move
 // every sample, and so do the two designs the envelope loop picks from;
-// without it they stay put.
+// without it they stay put. Equal attack and release times give equal
+// cutoffs and designs, and then the attack set serves both paths.
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
-  for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  if (s.smoothersSettled) {
+    const double scale = (1 / s.drive[0]) * s.makeup[0];
+    for (int32_t i = 0; i < span; ++i) s.outputScale[i] = scale;
+  } else {
+    for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  }
   if constexpr (AutoTimes) {
-    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime, s.releaseCutoff);
-    krvDesignLowPasses(s.attackCutoff, count, attackFilter->sampleRate, attackFilter->q, &s.attackDesign);
-    krvDesignLowPasses(s.releaseCutoff, count, releaseFilter->sampleRate, releaseFilter->q, &s.releaseDesign);
+    const KRVBiquad &attack = *attackFilter, &release = *releaseFilter;
+    const bool shared = attackTime == releaseTime && attack.sampleRate == release.sampleRate && attack.q == release.q;
+    s.releaseSharesAttack = shared;
+    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime,
+                               shared ? nullptr : s.releaseCutoff);
+    krvDesignLowPasses(s.attackCutoff, count, attack.sampleRate, attack.q, &s.attackDesign);
+    if (!shared) krvDesignLowPasses(s.releaseCutoff, count, release.sampleRate, release.q, &s.releaseDesign);
   } else {
     const double g = programDependentCutoff<false>(0.0, 0.0);
     s.attackCutoff[0] = g / attackTime;
@@ -261,8 +272,11 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
     return AutoTimes ? DesignAt{&perSample, {}}
                      : DesignAt{nullptr, krvLowPassFor(cutoff[0], filter.sampleRate, filter.q)};
   };
+  const bool shared = AutoTimes && s.releaseSharesAttack;
+  const KRVLowPassDesigns& releaseDesign = shared ? s.attackDesign : s.releaseDesign;
+  const double* const releaseCutoff = shared ? s.attackCutoff : s.releaseCutoff;
   const DesignAt attackAt = designFor(s.attackDesign, s.attackCutoff, *attackFilter);
-  const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
+  const DesignAt releaseAt = designFor(releaseDesign, releaseCutoff, *releaseFilter);
   KRVBiquad filter = *attackFilter;
   double env = envelope;
   KRVFeedbackRun meter(*meterFilter);
@@ -291,7 +305,7 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   const int32_t last = count - 1;
   if constexpr (AutoTimes) {
     s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
-    s.releaseDesign.applyTo(*releaseFilter, last, s.releaseCutoff[last]);
+    releaseDesign.applyTo(*releaseFilter, last, releaseCutoff[last]);
   } else {
     attackFilter->retuneLowPass(s.attackCutoff[last]);
     releaseFilter->retuneLowPass(s.releaseCutoff[last]);

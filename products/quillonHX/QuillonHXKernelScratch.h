@@ -25,6 +25,8 @@ struct QuillonHXKernelScratch {
   double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
   double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
   KRVLowPassDesigns attackDesign, releaseDesign;     // the two filters retuned to those cutoffs
+  bool releaseSharesAttack = false;                  // equal times: the attack cutoffs and designs serve both
+  bool smoothersSettled = false;                     // drive, make-up, dry and wet the same all chunk
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
