@@ -60,6 +60,10 @@ std::vector<OracleCase> oracleCases() {
                         {kQuillonHXMode, 0.0}}});
   cases.push_back(
       {"ManualTimesSlowest", 48000, {{kQuillonHXAutoTimes, 0.0}, {kQuillonHXAttack, 1.0}, {kQuillonHXRelease, 1.0}}});
+  // Automatic timing with unequal times: each path steps with its own designs.
+  cases.push_back({"AutoTimesFastAttackSlowRelease",
+                   48000,
+                   {{kQuillonHXAttack, 0.25}, {kQuillonHXRelease, 0.75}, {kQuillonHXCompression, 0.8}}});
   cases.push_back({"FastestTimesFullDrive",
                    48000,
                    {{kQuillonHXAttack, 0.0}, {kQuillonHXRelease, 0.0}, {kQuillonHXCompression, 1.0}}});
