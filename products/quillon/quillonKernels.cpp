@@ -19,7 +19,6 @@
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
 #include "KRVValveShape.h"
-#include "KRVVectorPath.h"
 #include "quillonEffect.h"
 
 namespace {
@@ -74,33 +73,17 @@ bool quillonEffect::smoothersSettled() const {
          krvGlide(outputTarget, outputSmoothed, 1e-14) == outputSmoothed;
 }
 
-// The detector loop is built twice: the AVX2 build keeps the noise
-// generators in vector lanes.
-template <typename Sample, bool Stereo, bool Settled>
-void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
-    detectLoopAvx2<Sample, Stereo, Settled>(in, offset, count);
-  else
-    detectLoop<KRVNoiseState, Sample, Stereo, Settled>(in, offset, count);
-}
-
-template <typename Sample, bool Stereo, bool Settled>
-void quillonEffect::detectLoopAvx2(const Sample* const in[2], int32_t offset, int32_t count) {
-  detectLoop<KRVNoiseLanes, Sample, Stereo, Settled>(in, offset, count);
-}
-
 // The stereo detector is the scaled power sum of both channels, the mono one
 // the magnitude of the one channel. Paired filters share a vector: the two
-// side-chain filters and the fast and slow envelopes. Noise is KRVNoiseState
-// or KRVNoiseLanes.
-template <typename Noise, typename Sample, bool Stereo, bool Settled>
-KRV_INLINE void quillonEffect::detectLoop(const Sample* const in[2], int32_t offset, int32_t count) {
+// side-chain filters and the fast and slow envelopes.
+template <typename Sample, bool Stereo, bool Settled>
+void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   quillonKernelScratch& s = scratch;
   KRVBiquad highPassMono = *sidechainHighPass[0];
   KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);
   KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
   // The noise updates are a chain of their own beside the filters' chains.
-  Noise floor(noise);
+  KRVNoiseState floor = noise;
   double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
@@ -133,7 +116,7 @@ KRV_INLINE void quillonEffect::detectLoop(const Sample* const in[2], int32_t off
     s.slow[i] = fastSlow[1];
   }
 
-  floor.storeTo(noise);
+  noise = floor;
   driveSmoothed = drive;
   inverseDrive = inverse;
   outputSmoothed = output;

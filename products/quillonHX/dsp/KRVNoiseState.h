@@ -50,7 +50,6 @@ class KRVNoiseLanes {
     return s[0] ^ s[1] ^ s[2];
   }
 
-  KRV_INLINE double next() { return KRVNoiseState::sampleOf(advance()); }
   KRV_INLINE KRVDouble2 nextPair() {
     const uint32_t first = advance();
     return KRVNoiseState::samplesOf(first, advance());
