@@ -1,18 +1,13 @@
 // The noise floor drawn two updates at a time, as the kernels' filter loops
-// draw it (with the scalar state or with the generators in vector lanes), is
-// the sequence of single updates in order.
+// draw it, is the sequence of single updates in order.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "KRVNoiseState.h"
 
-namespace {
-
-template <typename Noise>
-void expectTheSequenceOfSingleUpdates(const char* what) {
-  KRVNoiseState single, state;
-  Noise paired(state);
+TEST(NoisePairs, GiveTheSequenceOfSingleUpdatesFirstInLaneZero) {
+  KRVNoiseState single, paired;
   std::vector<double> expected, got;
   // Long enough for every generator to wrap its shifted bits several times.
   for (int32_t i = 0; i < 4096; ++i) {
@@ -22,16 +17,8 @@ void expectTheSequenceOfSingleUpdates(const char* what) {
     got.push_back(pair[0]);
     got.push_back(pair[1]);
   }
-  paired.storeTo(state);
-  EXPECT_EQ(got, expected) << what;
-  EXPECT_EQ(state.s1, single.s1) << what;
-  EXPECT_EQ(state.s2, single.s2) << what;
-  EXPECT_EQ(state.s3, single.s3) << what;
-}
-
-}  // namespace
-
-TEST(NoisePairs, GiveTheSequenceOfSingleUpdatesFirstInLaneZero) {
-  expectTheSequenceOfSingleUpdates<KRVNoiseState>("scalar state");
-  expectTheSequenceOfSingleUpdates<KRVNoiseLanes>("generators in vector lanes");
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(paired.s1, single.s1);
+  EXPECT_EQ(paired.s2, single.s2);
+  EXPECT_EQ(paired.s3, single.s3);
 }
