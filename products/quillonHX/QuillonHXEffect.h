@@ -35,21 +35,18 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   template <typename Sample>
   void compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames);
   BlockSettings prepareBlock();
-  void glideChunk(int32_t count, QuillonHXDetected& d);
-  template <typename Sample>
-  void prepareDetector(const Sample* const in[2], int32_t offset, int32_t count, QuillonHXDetected& d);
-  template <int32_t Mode>
-  void detectChunk(int32_t count, QuillonHXDetected& d);
+  void glideChunk(int32_t count);
+  template <typename Sample, int32_t Mode>
+  void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
   template <bool AutoTimes>
-  void speedAndScaleChunk(int32_t count, const QuillonHXDetected& d);
-  template <bool AutoTimes, bool Meter, typename Detector>
-  void followEnvelopeChunk(int32_t count, const QuillonHXDetected& now, Detector& detector);
+  void speedAndScaleChunk(int32_t count);
+  template <bool AutoTimes, bool Meter>
+  void followEnvelopeChunk(int32_t count);
   void meterChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
   template <typename Sample, int32_t Mode, bool Valve>
-  void writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block,
-                  const QuillonHXDetected& detected);
+  void writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block);
 
   void setupFilters();
   void resetFilterStates();

@@ -4,14 +4,12 @@
 //   detect:  smoothing, then noise, drive, side-chain filter, power and the
 //            fast/slow envelopes sample by sample
 //   speed:   program-dependent cutoffs and output scale, element-wise
-//   follow:  attack/release envelope, with the meter smoother one chunk late
-//            and the detector's loop one chunk ahead
+//   follow:  attack/release envelope, and the meter smoother one chunk late
 //   gain:    ratio curve
 //   write:   gain, valve, output scaling and the stereo-mode matrix
 // Mode, curve, valve and automatic timing are fixed per block, so each pass is a
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
 // without type tests.
-#include <algorithm>
 #include <cmath>
 
 #include "KRVBiquadPair.h"
@@ -88,98 +86,28 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
   return block;
 }
 
-namespace {
-
-// The detector's serial loop, a sample at a time: the driven inputs with
-// their noise, the side-chain filters, the power and the fast/slow envelopes.
-// The noise updates, the side-chain pair and the envelope pair are independent
-// chains, so they overlap.
-template <int32_t Mode>
-class DetectorSteps {
- public:
-  DetectorSteps(KRVNoiseState& noise, KRVBiquad* const filters[4], QuillonHXDetected& d, double* fast, double* slow)
-      : noise(noise),
-        floor(noise),
-        filters(filters),
-        highPass(*filters[0], *filters[1]),
-        envelopes(*filters[2], *filters[3]),
-        d(d),
-        fast(fast),
-        slow(slow) {}
-
-  KRV_INLINE void step(int32_t i);
-
-  void finish() {
-    noise = floor;
-    highPass.storeState(*filters[0], *filters[1]);
-    envelopes.storeState(*filters[2], *filters[3]);
-  }
-
- private:
-  KRVNoiseState& noise;
-  KRVNoiseState floor;
-  KRVBiquad* const* filters;
-  KRVBiquadPair highPass, envelopes;
-  QuillonHXDetected& d;
-  double* fast;
-  double* slow;
-};
-
-// For an envelope loop with no detector beside it.
-struct NoDetector {
-  KRV_INLINE void step(int32_t) {}
-  void finish() {}
-};
-
-}  // namespace
-
 template <typename Sample>
 void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const out[2], int32_t frames) {
   const BlockSettings block = prepareBlock();
   if (frames < 1) return;
-  QuillonHXKernelScratch& s = scratch;
   const int32_t mode = stereoMode;
   const bool valve = processMode == 2;
-  const auto countAt = [&](int32_t offset) { return std::min(frames - offset, kQuillonHXChunkFrames); };
-  KRVBiquad* const detectorFilters[4] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(),
-                                         fastEnvelopeFilter.get(), slowEnvelopeFilter.get()};
-  // The envelope loop waits on its long chain. The detector runs a chunk
-  // ahead, its loop for the next chunk inside the envelope loop of this one,
-  // and the meter smoother steps through a chunk's gains one chunk late, in the
-  // envelope loop of the next: both fill the waits.
+  // The meter smoother steps through a chunk's gains one chunk late, inside
+  // the next chunk's envelope loop, where its chain runs beside the envelope's.
   int32_t unmetered = 0;
-  prepareDetector(in, 0, countAt(0), s.detected[0]);
-  withMode(mode, [&]<int32_t Mode>() { detectChunk<Mode>(countAt(0), s.detected[0]); });
-  withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(countAt(0), s.detected[0]); });
-  for (int32_t offset = 0, k = 0; offset < frames; offset += kQuillonHXChunkFrames, ++k) {
-    const int32_t count = countAt(offset);
-    const QuillonHXDetected& now = s.detected[k & 1];
-    QuillonHXDetected& ahead = s.detected[(k + 1) & 1];
-    const int32_t aheadOffset = offset + kQuillonHXChunkFrames;
-    const int32_t aheadCount = aheadOffset < frames ? countAt(aheadOffset) : 0;
-    if (aheadCount > 0) prepareDetector(in, aheadOffset, aheadCount, ahead);
+  for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
+    const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
+    withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
     const bool meterRides = unmetered == count;
     if (!meterRides) meterChunk(unmetered);
-    const bool together = aheadCount == count;
     withBool(block.autoTimes, [&]<bool Auto>() {
-      withBool(meterRides, [&]<bool Meter>() {
-        if (together) {
-          withMode(mode, [&]<int32_t Mode>() {
-            DetectorSteps<Mode> detector(noise, detectorFilters, ahead, s.fast, s.slow);
-            followEnvelopeChunk<Auto, Meter>(count, now, detector);
-          });
-        } else {
-          NoDetector none;
-          followEnvelopeChunk<Auto, Meter>(count, now, none);
-        }
-      });
+      speedAndScaleChunk<Auto>(count);
+      withBool(meterRides, [&]<bool Meter>() { followEnvelopeChunk<Auto, Meter>(count); });
     });
-    if (aheadCount > 0 && !together) withMode(mode, [&]<int32_t Mode>() { detectChunk<Mode>(aheadCount, ahead); });
     withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
-      withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block, now); });
+      withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
     });
-    if (aheadCount > 0) withBool(block.autoTimes, [&]<bool Auto>() { speedAndScaleChunk<Auto>(aheadCount, ahead); });
     unmetered = count;
   }
   meterChunk(unmetered);
@@ -187,7 +115,8 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
 
 // The smoothers of the chunk. Once one step moves none of them they stay put
 // for good, and the chunk takes their values as they are.
-void QuillonHXEffect::glideChunk(int32_t count, QuillonHXDetected& s) {
+void QuillonHXEffect::glideChunk(int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
   const Double2 gainTargets{driveTarget, makeupTarget}, levelTargets{dryTarget, wetTarget};
   // A level switched off is stored as 0 every sample.
   const Mask2 levelsOn{dryOn != 0 ? -1 : 0, wetOn != 0 ? -1 : 0};
@@ -224,8 +153,6 @@ void QuillonHXEffect::glideChunk(int32_t count, QuillonHXDetected& s) {
   wetSmoothed = levels[1];
 }
 
-namespace {
-
 // What the detector and the gain act on in each stereo mode: (a, b).
 template <int32_t Mode>
 KRV_INLINE Double2 detectorInputs(double L, double R) {
@@ -244,40 +171,37 @@ KRV_INLINE Double2 detectorInputs(double L, double R) {
   }
 }
 
-template <int32_t Mode>
-KRV_INLINE void DetectorSteps<Mode>::step(int32_t i) {
-  // Two noise updates per sample: a, then b.
-  const Double2 driven = floor.nextPair() + d.drive[i] * detectorInputs<Mode>(d.left[i], d.right[i]);
-  store2(d.drivenAB + 2 * i, driven);
-  const Double2 h = highPass.tick(driven);
-  const Double2 squares = h * h;
-  const double p = (squares[1] + squares[0]) * 0.7071;
-  d.power[i] = p;
-  Double2 fastSlow = envelopes.tick(Double2{p, p});
-  fastSlow = fastSlow == fastSlow ? fastSlow : Double2{0.0, 0.0};  // NaN counts as 0
-  fast[i] = fastSlow[0];
-  slow[i] = fastSlow[1];
-}
+// The detector: the driven inputs with their noise, the side-chain filters,
+// the power and the fast/slow envelopes, sample by sample. The noise updates,
+// the side-chain pair and the envelope pair are three independent chains in
+// one loop, so they overlap.
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  glideChunk(count);
+  krvCleanSamples(in[0] + offset, s.left, count);
+  krvCleanSamples(in[1] + offset, s.right, count);
 
-}  // namespace
-
-// The detector's element-wise work: the smoothers and the clean input.
-template <typename Sample>
-void QuillonHXEffect::prepareDetector(const Sample* const in[2], int32_t offset, int32_t count, QuillonHXDetected& d) {
-  glideChunk(count, d);
-  krvCleanSamples(in[0] + offset, d.left, count);
-  krvCleanSamples(in[1] + offset, d.right, count);
-}
-
-// The detector's loop on its own, where no envelope loop of the same length
-// goes with it.
-template <int32_t Mode>
-void QuillonHXEffect::detectChunk(int32_t count, QuillonHXDetected& d) {
-  KRVBiquad* const filters[4] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(), fastEnvelopeFilter.get(),
-                                 slowEnvelopeFilter.get()};
-  DetectorSteps<Mode> detector(noise, filters, d, scratch.fast, scratch.slow);
-  for (int32_t i = 0; i < count; ++i) detector.step(i);
-  detector.finish();
+  KRVNoiseState floor = noise;
+  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
+  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  const Double2 zero{0.0, 0.0};
+  for (int32_t i = 0; i < count; ++i) {
+    // Two noise updates per sample: a, then b.
+    const Double2 driven = floor.nextPair() + s.drive[i] * detectorInputs<Mode>(s.left[i], s.right[i]);
+    store2(s.drivenAB + 2 * i, driven);
+    const Double2 h = highPass.tick(driven);
+    const Double2 squares = h * h;
+    const double p = (squares[1] + squares[0]) * 0.7071;
+    s.power[i] = p;
+    Double2 fastSlow = envelopes.tick(Double2{p, p});
+    fastSlow = fastSlow == fastSlow ? fastSlow : zero;  // NaN counts as 0
+    s.fast[i] = fastSlow[0];
+    s.slow[i] = fastSlow[1];
+  }
+  noise = floor;
+  highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
+  envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
 }
 
 // Element-wise work over the chunk. With automatic timing the cutoffs move
@@ -285,14 +209,14 @@ void QuillonHXEffect::detectChunk(int32_t count, QuillonHXDetected& d) {
 // without it they stay put. Equal attack and release times give equal
 // cutoffs and designs, and then the attack set serves both paths.
 template <bool AutoTimes>
-void QuillonHXEffect::speedAndScaleChunk(int32_t count, const QuillonHXDetected& d) {
+void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
-  if (d.smoothersSettled) {
-    const double scale = (1 / d.drive[0]) * d.makeup[0];
+  if (s.smoothersSettled) {
+    const double scale = (1 / s.drive[0]) * s.makeup[0];
     for (int32_t i = 0; i < span; ++i) s.outputScale[i] = scale;
   } else {
-    for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(d.drive + i)) * load2(d.makeup + i));
+    for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
   }
   if constexpr (AutoTimes) {
     const KRVBiquad &attack = *attackFilter, &release = *releaseFilter;
@@ -340,10 +264,9 @@ struct DesignAt {
 // The only truly serial part. The attack and release filters are retuned
 // every sample and share one history, so one filter state serves both, with
 // the coefficients of the path the sample takes. With Meter, the meter
-// smoother steps through the previous chunk's gains (as many) alongside; the
-// detector steps through the next chunk (as many) alongside.
-template <bool AutoTimes, bool Meter, typename Detector>
-void QuillonHXEffect::followEnvelopeChunk(int32_t count, const QuillonHXDetected& now, Detector& detector) {
+// smoother steps through the previous chunk's gains (as many) alongside.
+template <bool AutoTimes, bool Meter>
+void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
     return AutoTimes ? DesignAt{&perSample, {}}
@@ -359,9 +282,8 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count, const QuillonHXDetected
   KRVFeedbackRun meter(*meterFilter);
 
   for (int32_t i = 0; i < count; ++i) {
-    detector.step(i);
     if constexpr (Meter) meter.step(s.meterForward[i]);
-    const double p = now.power[i];
+    const double p = s.power[i];
     if (p > env) {
       attackAt.applyTo(filter, i);
       filter.tick4SecondOrder(p);
@@ -390,7 +312,6 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count, const QuillonHXDetected
   }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
-  detector.finish();
   if constexpr (Meter) {
     meter.storeTo(*meterFilter, s.gain, count);
     meterValue = meter.output();
@@ -417,8 +338,7 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 }
 
 template <typename Sample, int32_t Mode, bool Valve>
-void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block,
-                                 const QuillonHXDetected& detected) {
+void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
   Sample* const outL = out[0] + offset;
@@ -430,22 +350,22 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   // (xa, xb) in Mode OO, else the one lane, gathered.
   double* const shaped = s.shapedAB;
   if constexpr (usesA && usesB) {
-    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(detected.drivenAB + 2 * i));
+    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
     if constexpr (Valve) krvShapeValvePairs(shaped, count, block.valveDrive, block.valveOutput);
   } else {
     constexpr int32_t lane = usesA ? 0 : 1;
     double* const one = s.shapedOne;
-    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * detected.drivenAB[2 * i + lane];
+    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
     if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
     for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
   }
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];
-    const double d = detected.dry[i];
-    const double t = detected.wet[i];
-    const double L = detected.left[i];
-    const double R = detected.right[i];
+    const double d = s.dry[i];
+    const double t = s.wet[i];
+    const double L = s.left[i];
+    const double R = s.right[i];
     const double wb = shaped[2 * i + 1] * c;
     const double wa = c * shaped[2 * i];
 
