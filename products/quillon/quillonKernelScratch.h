@@ -26,5 +26,6 @@ struct quillonKernelScratch {
   double envelope[kQuillonChunkFrames] = {};
   double gain[kQuillonChunkFrames] = {};
   double meterForward[kQuillonChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
-  double shaped[2 * kQuillonChunkFrames] = {};    // gain x driven input, then the valve (layout of drivenLR)
+  double shapedL[kQuillonChunkFrames] = {};       // gain x driven input, then the valve
+  double shapedR[kQuillonChunkFrames] = {};
 };

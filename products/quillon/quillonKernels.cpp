@@ -196,18 +196,23 @@ void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t cou
                                double valveOutput) {
   quillonKernelScratch& s = scratch;
   constexpr int32_t kChannels = Stereo ? 2 : 1;
-  for (int32_t i = 0; i < count; ++i)
-    for (int32_t c = 0; c < kChannels; ++c) s.shaped[kChannels * i + c] = s.gain[i] * s.drivenLR[kChannels * i + c];
-  if constexpr (Valve && Stereo) krvShapeValvePairs(s.shaped, count, valveDrive, valveOutput);
-  if constexpr (Valve && !Stereo) krvShapeValve(s.shaped, count, valveDrive, valveOutput);
+  // Each channel in an array of its own, so that a vector's lanes hold
+  // neighbouring samples, which mostly share their sign and so need one valve branch.
+  const int32_t span = (count + 3) & ~3;
+  const auto shape = [&](int32_t channel, double* shaped) {
+    for (int32_t i = 0; i < span; ++i) shaped[i] = s.gain[i] * s.drivenLR[kChannels * i + channel];
+    if constexpr (Valve) krvShapeValve(shaped, count, valveDrive, valveOutput);
+  };
+  shape(0, s.shapedL);
+  if constexpr (Stereo) shape(1, s.shapedR);
 
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   for (int32_t i = 0; i < count; ++i) {
-    const double resultL = (s.inverseDrive[i] * s.shaped[kChannels * i]) * s.output[i];
+    const double resultL = (s.inverseDrive[i] * s.shapedL[i]) * s.output[i];
     outL[i] = Sample(resultL);
     if constexpr (Stereo)
-      outR[i] = Sample((s.inverseDrive[i] * s.shaped[2 * i + 1]) * s.output[i]);
+      outR[i] = Sample((s.inverseDrive[i] * s.shapedR[i]) * s.output[i]);
     else
       outR[i] = Sample(resultL);
   }

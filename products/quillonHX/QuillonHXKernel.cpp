@@ -346,19 +346,15 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
-  // The valve shapes only the components the mode outputs: both lanes of
-  // (xa, xb) in Mode OO, else the one lane, gathered.
-  double* const shaped = s.shapedAB;
-  if constexpr (usesA && usesB) {
-    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-    if constexpr (Valve) krvShapeValvePairs(shaped, count, block.valveDrive, block.valveOutput);
-  } else {
-    constexpr int32_t lane = usesA ? 0 : 1;
-    double* const one = s.shapedOne;
-    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
-    if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
-    for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
-  }
+  // The valve shapes only the components the mode outputs, each in an array
+  // of its own, so that a vector's lanes hold neighbouring samples, which
+  // mostly share their sign and so need one branch.
+  const auto shape = [&](int32_t lane, double* shaped) {
+    for (int32_t i = 0; i < span; ++i) shaped[i] = s.gain[i] * s.drivenAB[2 * i + lane];
+    if constexpr (Valve) krvShapeValve(shaped, count, block.valveDrive, block.valveOutput);
+  };
+  if constexpr (usesA) shape(0, s.shapedA);
+  if constexpr (usesB) shape(1, s.shapedB);
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];
@@ -366,8 +362,8 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
     const double t = s.wet[i];
     const double L = s.left[i];
     const double R = s.right[i];
-    const double wb = shaped[2 * i + 1] * c;
-    const double wa = c * shaped[2 * i];
+    const double wb = usesB ? s.shapedB[i] * c : 0.0;
+    const double wa = usesA ? c * s.shapedA[i] : 0.0;
 
     if constexpr (Mode == kModeM) {
       const double M = R + L, S = L - R;

@@ -35,6 +35,6 @@ struct QuillonHXKernelScratch {
   double envelope[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
   double meterForward[kQuillonHXChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
-  double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
-  double shapedOne[kQuillonHXChunkFrames] = {};     // the one of them a single-component mode shapes
+  double shapedA[kQuillonHXChunkFrames] = {};       // wa: gain x xa, then the valve
+  double shapedB[kQuillonHXChunkFrames] = {};       // wb: gain x xb, then the valve
 };
