@@ -19,6 +19,7 @@
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
 #include "KRVValveShape.h"
+#include "KRVVectorPath.h"
 #include "quillonEffect.h"
 
 namespace {
@@ -73,11 +74,26 @@ bool quillonEffect::smoothersSettled() const {
          krvGlide(outputTarget, outputSmoothed, 1e-14) == outputSmoothed;
 }
 
+// The detector loop is built twice: the build for AVX2 processors (which all
+// have BMI2) takes three-operand instructions and so about a quarter fewer.
+template <typename Sample, bool Stereo, bool Settled>
+void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    detectLoopAvx2<Sample, Stereo, Settled>(in, offset, count);
+  else
+    detectLoop<Sample, Stereo, Settled>(in, offset, count);
+}
+
+template <typename Sample, bool Stereo, bool Settled>
+void quillonEffect::detectLoopAvx2(const Sample* const in[2], int32_t offset, int32_t count) {
+  detectLoop<Sample, Stereo, Settled>(in, offset, count);
+}
+
 // The stereo detector is the scaled power sum of both channels, the mono one
 // the magnitude of the one channel. Paired filters share a vector: the two
 // side-chain filters and the fast and slow envelopes.
 template <typename Sample, bool Stereo, bool Settled>
-void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+KRV_INLINE void quillonEffect::detectLoop(const Sample* const in[2], int32_t offset, int32_t count) {
   quillonKernelScratch& s = scratch;
   KRVBiquad highPassMono = *sidechainHighPass[0];
   KRVBiquadPair highPassStereo(*sidechainHighPass[0], *sidechainHighPass[1]);

@@ -22,6 +22,7 @@
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
 #include "KRVValveShape.h"
+#include "KRVVectorPath.h"
 #include "QuillonHXEffect.h"
 #include "QuillonHXKernelCurves.h"
 
@@ -153,6 +154,8 @@ void QuillonHXEffect::glideChunk(int32_t count) {
   wetSmoothed = levels[1];
 }
 
+namespace {
+
 // What the detector and the gain act on in each stereo mode: (a, b).
 template <int32_t Mode>
 KRV_INLINE Double2 detectorInputs(double L, double R) {
@@ -171,20 +174,18 @@ KRV_INLINE Double2 detectorInputs(double L, double R) {
   }
 }
 
-// The detector: the driven inputs with their noise, the side-chain filters,
-// the power and the fast/slow envelopes, sample by sample. The noise updates,
-// the side-chain pair and the envelope pair are three independent chains in
-// one loop, so they overlap.
-template <typename Sample, int32_t Mode>
-void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
-  QuillonHXKernelScratch& s = scratch;
-  glideChunk(count);
-  krvCleanSamples(in[0] + offset, s.left, count);
-  krvCleanSamples(in[1] + offset, s.right, count);
-
+// The detector's serial loop: the driven inputs with their noise, the
+// side-chain filters, the power and the fast/slow envelopes, sample by sample.
+// The noise updates, the side-chain pair and the envelope pair are three
+// independent chains in one loop, so they overlap. Built twice: the build for
+// AVX2 processors (which all have BMI2) takes three-operand instructions and
+// so about a quarter fewer.
+template <int32_t Mode>
+KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
+                           KRVBiquad* const filters[4]) {
   KRVNoiseState floor = noise;
-  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
-  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  KRVBiquadPair highPass(*filters[0], *filters[1]);
+  KRVBiquadPair envelopes(*filters[2], *filters[3]);
   const Double2 zero{0.0, 0.0};
   for (int32_t i = 0; i < count; ++i) {
     // Two noise updates per sample: a, then b.
@@ -200,8 +201,36 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.slow[i] = fastSlow[1];
   }
   noise = floor;
-  highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
-  envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  highPass.storeState(*filters[0], *filters[1]);
+  envelopes.storeState(*filters[2], *filters[3]);
+}
+
+template <int32_t Mode>
+[[gnu::target("avx2,bmi2")]] void detectLoopAvx2(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
+                                                 KRVBiquad* const filters[4]) {
+  detectLoop<Mode>(s, count, noise, filters);
+}
+
+template <int32_t Mode>
+void detectLoopPortable(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise, KRVBiquad* const filters[4]) {
+  detectLoop<Mode>(s, count, noise, filters);
+}
+
+}  // namespace
+
+// The detector: smoothing and clean input element-wise, then the serial loop.
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  glideChunk(count);
+  krvCleanSamples(in[0] + offset, s.left, count);
+  krvCleanSamples(in[1] + offset, s.right, count);
+  KRVBiquad* const filters[4] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(), fastEnvelopeFilter.get(),
+                                 slowEnvelopeFilter.get()};
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    detectLoopAvx2<Mode>(s, count, noise, filters);
+  else
+    detectLoopPortable<Mode>(s, count, noise, filters);
 }
 
 // Element-wise work over the chunk. With automatic timing the cutoffs move
