@@ -40,7 +40,7 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
   template <typename Sample, bool Stereo, bool Settled>
   void detectLoop(const Sample* const in[2], int32_t offset, int32_t count);
   template <typename Sample, bool Stereo, bool Settled>
-  [[gnu::target("avx2,bmi2")]] void detectLoopAvx2(const Sample* const in[2], int32_t offset, int32_t count);
+  [[gnu::target("avx2")]] void detectLoopAvx2(const Sample* const in[2], int32_t offset, int32_t count);
   void cutoffChunk(int32_t count);
   template <bool Meter>
   void followEnvelopeChunk(int32_t count);

@@ -74,8 +74,8 @@ bool quillonEffect::smoothersSettled() const {
          krvGlide(outputTarget, outputSmoothed, 1e-14) == outputSmoothed;
 }
 
-// The detector loop is built twice: the build for AVX2 processors (which all
-// have BMI2) takes three-operand instructions and so about a quarter fewer.
+// The detector loop is built twice: the build for AVX2 processors has
+// three-operand vector instructions, so it needs fewer register copies.
 template <typename Sample, bool Stereo, bool Settled>
 void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
   if (krvVectorPath() == KRVVectorPath::kAvx2)

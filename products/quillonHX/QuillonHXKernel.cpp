@@ -178,8 +178,8 @@ KRV_INLINE Double2 detectorInputs(double L, double R) {
 // side-chain filters, the power and the fast/slow envelopes, sample by sample.
 // The noise updates, the side-chain pair and the envelope pair are three
 // independent chains in one loop, so they overlap. Built twice: the build for
-// AVX2 processors (which all have BMI2) takes three-operand instructions and
-// so about a quarter fewer.
+// AVX2 processors has three-operand vector instructions, so it needs fewer
+// register copies and memory operands stand in for spilled coefficients.
 template <int32_t Mode>
 KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
                            KRVBiquad* const filters[4]) {
@@ -206,8 +206,8 @@ KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseSta
 }
 
 template <int32_t Mode>
-[[gnu::target("avx2,bmi2")]] void detectLoopAvx2(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
-                                                 KRVBiquad* const filters[4]) {
+[[gnu::target("avx2")]] void detectLoopAvx2(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
+                                            KRVBiquad* const filters[4]) {
   detectLoop<Mode>(s, count, noise, filters);
 }
 

@@ -17,7 +17,7 @@ KRVVectorPath krvVectorPath() { return gPath.load(std::memory_order_relaxed); }
 
 bool krvVectorPathSupported(KRVVectorPath path) {
   __builtin_cpu_init();  // may run before the runtime's own start-up code
-  return path == KRVVectorPath::kPortable || (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"));
+  return path == KRVVectorPath::kPortable || __builtin_cpu_supports("avx2");
 }
 
 bool krvUseVectorPath(KRVVectorPath path) {
