@@ -137,10 +137,18 @@ void QuillonHXEffect::glideChunk(int32_t count) {
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
   };
-  store(0);
+  // Settled values fill every entry, so a chunk after one finds the same bits in place.
+  const auto same = [](double a, double b) {
+    return __builtin_bit_cast(uint64_t, a) == __builtin_bit_cast(uint64_t, b);
+  };
+  const bool inPlace = s.smoothersSettled && settled && same(s.drive[0], gains[0]) && same(s.makeup[0], gains[1]) &&
+                       same(s.dry[0], levels[0]) && same(s.wet[0], levels[1]);
   s.smoothersSettled = settled;
+  s.settledInPlace = inPlace;
+  store(0);
   if (settled) {
-    for (int32_t i = 1; i < count; ++i) store(i);
+    if (!inPlace)
+      for (int32_t i = 1; i < kQuillonHXChunkFrames; ++i) store(i);
   } else {
     for (int32_t i = 1; i < count; ++i) {
       step();
@@ -241,9 +249,11 @@ template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
-  if (s.smoothersSettled) {
+  if (s.settledInPlace) {
+    // The scale of the chunk before is still in place.
+  } else if (s.smoothersSettled) {
     const double scale = (1 / s.drive[0]) * s.makeup[0];
-    for (int32_t i = 0; i < span; ++i) s.outputScale[i] = scale;
+    for (double& c : s.outputScale) c = scale;
   } else {
     for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
   }

@@ -27,6 +27,7 @@ struct QuillonHXKernelScratch {
   KRVLowPassDesigns attackDesign, releaseDesign;     // the two filters retuned to those cutoffs
   bool releaseSharesAttack = false;                  // equal times: the attack cutoffs and designs serve both
   bool smoothersSettled = false;                     // drive, make-up, dry and wet the same all chunk
+  bool settledInPlace = false;                       // ... with the arrays and the output scale as they were
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
