@@ -23,6 +23,7 @@ struct quillonKernelScratch {
   KRVLowPassDesigns design;                 // the time filter retuned to it
   double inverseDrive[kQuillonChunkFrames] = {};
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
+  bool scaleInPlace = false;                // the last chunk was settled: both arrays hold its values throughout
   double envelope[kQuillonChunkFrames] = {};
   double gain[kQuillonChunkFrames] = {};
   double meterForward[kQuillonChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains

@@ -15,6 +15,7 @@
 #include "KRVFeedbackRun.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
+#include "KRVMath.h"
 #include "KRVProgramDependentCutoff.h"
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
@@ -101,6 +102,14 @@ KRV_INLINE void quillonEffect::detectLoop(const Sample* const in[2], int32_t off
   // The noise updates are a chain of their own beside the filters' chains.
   KRVNoiseState floor = noise;
   double drive = driveSmoothed, inverse = Settled ? 1.0 / drive : inverseDrive, output = outputSmoothed;
+  // Settled values fill every entry, so a settled chunk after one finds the same bits in place.
+  if constexpr (Settled) {
+    if (!(s.scaleInPlace && krvmath::sameBits(s.inverseDrive[0], inverse) && krvmath::sameBits(s.output[0], output))) {
+      for (double& v : s.inverseDrive) v = inverse;
+      for (double& v : s.output) v = output;
+    }
+  }
+  s.scaleInPlace = Settled;
   const Sample* const inL = in[0] + offset;
   const Sample* const inR = in[1] + offset;
 
@@ -109,9 +118,9 @@ KRV_INLINE void quillonEffect::detectLoop(const Sample* const in[2], int32_t off
       drive = krvGlide(driveTarget, drive, 1e-14);
       inverse = 1.0 / drive;
       output = krvGlide(outputTarget, output, 1e-14);
+      s.inverseDrive[i] = inverse;
+      s.output[i] = output;
     }
-    s.inverseDrive[i] = inverse;
-    s.output[i] = output;
 
     double d;
     if constexpr (Stereo) {

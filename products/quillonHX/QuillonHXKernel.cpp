@@ -138,11 +138,10 @@ void QuillonHXEffect::glideChunk(int32_t count) {
     s.wet[i] = levels[1];
   };
   // Settled values fill every entry, so a chunk after one finds the same bits in place.
-  const auto same = [](double a, double b) {
-    return __builtin_bit_cast(uint64_t, a) == __builtin_bit_cast(uint64_t, b);
-  };
-  const bool inPlace = s.smoothersSettled && settled && same(s.drive[0], gains[0]) && same(s.makeup[0], gains[1]) &&
-                       same(s.dry[0], levels[0]) && same(s.wet[0], levels[1]);
+  using krvmath::sameBits;
+  const bool inPlace = s.smoothersSettled && settled && sameBits(s.drive[0], gains[0]) &&
+                       sameBits(s.makeup[0], gains[1]) && sameBits(s.dry[0], levels[0]) &&
+                       sameBits(s.wet[0], levels[1]);
   s.smoothersSettled = settled;
   s.settledInPlace = inPlace;
   store(0);
