@@ -10,15 +10,15 @@ char* gParameterIds[kKRVParameterCount];
 uint8_t gHostParameterFlags[kKRVHostParameterCount];
 int32_t gMeterParameterList[kKRVMeterListSize];
 
-namespace {
-
-void buildMeterList() {
-  for (int32_t& entry : gMeterParameterList) entry = -1;
+void fillMeterParameterList(int32_t (&list)[kKRVMeterListSize]) {
+  for (int32_t& entry : list) entry = -1;
   int32_t stored = 0;
   for (int32_t i = 0; i < kKRVParameterCount && stored < kKRVMeterListSize; ++i) {
-    if (getParameterKind(i) & kKRVKindMeter) gMeterParameterList[stored++] = i;
+    if (getParameterKind(i) & kKRVKindMeter) list[stored++] = i;
   }
 }
+
+namespace {
 
 void buildHostFlags() {
   for (int32_t i = 0; i < kKRVHostParameterCount; ++i)
@@ -53,7 +53,7 @@ const TableInitialiser gTableInitialiser;
 }  // namespace
 
 void krvBuildParameterTables() {
-  buildMeterList();
+  fillMeterParameterList(gMeterParameterList);
   buildHostFlags();
   buildIds();
 }

@@ -6,6 +6,7 @@
 #include "KRVFileSystem.h"
 #include "KRVPresetPaths.h"
 #include "KRVPresetRecord.h"
+#include "KRVProductHooks.h"
 
 KRVPresetBank* gCategoryBank = nullptr;
 KRVPresetBank* gDesignerBank = nullptr;
@@ -125,6 +126,26 @@ int32_t getGroupSize(int32_t bankKind, int32_t group) {
   const KRVPresetBank* bank = presetBank(bankKind);
   if (!bank || group < 0 || group >= kKRVBankGroupSlots || !bank->groups[group]) return 0;
   return bank->groups[group]->count;
+}
+
+const char* presetEntryName(const KRVPresetEntry* entry, char* factoryName) {
+  if (entry->factoryIndex >= 0) {
+    std::memset(factoryName, 0, kKRVPresetNameSize);
+    getFactoryPreset(entry->factoryIndex, nullptr, factoryName, nullptr);
+    factoryName[kKRVPresetNameSize - 1] = '\0';
+    return factoryName;
+  }
+  return entry->fileName ? entry->fileName : "";
+}
+
+void getPresetEntryName(int32_t bankKind, int32_t group, int32_t index, char* name) {
+  if (!name) return;
+  name[0] = '\0';
+  const KRVPresetEntry* entry = findPresetEntry(bankKind, group, index);
+  if (!entry) return;
+  char factoryName[kKRVPresetNameSize];
+  std::strncpy(name, presetEntryName(entry, factoryName), kKRVEntryFileNameSize - 1);
+  name[kKRVEntryFileNameSize - 1] = '\0';
 }
 
 KRVPresetGroup* presetGroupAt(KRVPresetBank* bank, int32_t slot) {

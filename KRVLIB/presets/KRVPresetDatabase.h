@@ -53,6 +53,12 @@ KRVPresetBank* presetBank(int32_t bankKind);
 // The listed or stored entry at the slot, or null when any level is missing.
 KRVPresetEntry* findPresetEntry(int32_t bankKind, int32_t group, int32_t index);
 
+// The name an entry shows: its factory preset's name or its file name;
+// factoryName is scratch of kKRVPresetNameSize bytes for a factory entry.
+const char* presetEntryName(const KRVPresetEntry* entry, char* factoryName);
+// The same for a slot of a bank (name: 64 bytes); empty when any level is missing.
+void getPresetEntryName(int32_t bankKind, int32_t group, int32_t index, char* name);
+
 void getGroupName(int32_t bankKind, int32_t group, char* name);  // name: 64 bytes
 int32_t getGroupSize(int32_t bankKind, int32_t group);
 

@@ -6,21 +6,6 @@
 #include "KRVPresetState.h"
 #include "KRVProductHooks.h"
 
-namespace {
-
-void nameFromEntry(const KRVPresetEntry* entry, KRVPresetRecord* record) {
-  if (entry->factoryIndex >= 0) {
-    char name[kKRVPresetNameSize + 1] = {};
-    getFactoryPreset(entry->factoryIndex, nullptr, name, nullptr);
-    name[kKRVPresetNameSize] = '\0';
-    setPresetRecordName(record, name);
-  } else {
-    setPresetRecordName(record, entry->fileName);
-  }
-}
-
-}  // namespace
-
 void loadPresetEntry(int32_t bankKind, int32_t group, int32_t index, KRVPresetRecord* record) {
   if (!record) return;
   double values[kKRVParameterCount] = {};
@@ -31,7 +16,8 @@ void loadPresetEntry(int32_t bankKind, int32_t group, int32_t index, KRVPresetRe
   }
   for (int32_t i = 0; i < kKRVStoredParameterCount; ++i)
     if (getParameterKind(i) & kKRVKindStored) record->values[i] = float(values[i]);
-  nameFromEntry(entry, record);
+  char factoryName[kKRVPresetNameSize];
+  setPresetRecordName(record, presetEntryName(entry, factoryName));
 }
 
 bool readPresetEntryValues(const KRVPresetEntry* entry, double* values) {

@@ -74,11 +74,14 @@ class KRVPresetState {
   void openParameterStep(int32_t index, float value);
   bool joinsCurrentStep(uint32_t elapsed) const;
   void applyAsWorking(const KRVPresetRecord& record);
+  void takeBankAndGroup(const KRVPresetSelection& target);
   void takeSelection(const KRVPresetSelection& target);
+  void undoToNoEntry(const KRVUndoStep& step);
   void updateModified(int32_t index, float value);
 
   // What a selection step overwrote, put back when the step is taken back.
   int32_t newestBeforeStep = 0;
+  int32_t oldestBeforeStep = 0;
   KRVUndoStep overwrittenStep = {};
 };
 

@@ -26,6 +26,7 @@ int32_t tenThousandths(double value) { return int32_t(std::trunc(value * 10000.0
 void KRVPresetState::beginUndoStep() {
   if (undoing) return;
   newestBeforeStep = ringNewest;
+  oldestBeforeStep = ringOldest;
   overwrittenStep = undoRing[forward(ringCurrent)];
   ringNewest = ringCurrent = forward(ringCurrent);
   KRVUndoStep& step = undoRing[ringNewest];
@@ -33,6 +34,8 @@ void KRVPresetState::beginUndoStep() {
   step.beforeSelection = selection;
   step.before = *activeWorking;
   step.afterSelection = {-1, -1, -1};
+  step.beforeLoaded = *activeLoaded;
+  step.beforeModified = *activeModified;
   if (ringNewest == ringOldest) ringOldest = forward(ringOldest);
 }
 
@@ -41,10 +44,12 @@ void KRVPresetState::endUndoStep() {
   KRVUndoStep& step = undoRing[ringNewest];
   step.afterSelection = selection;
   if (!(step.afterSelection == step.beforeSelection)) return;
-  // Nothing changed: the step goes and what it replaced, a redo tail included, comes back.
+  // Nothing changed: the step goes and what it replaced, a redo tail and a
+  // step the opening dropped from a full ring included, comes back.
   step = overwrittenStep;
   ringCurrent = back(ringNewest);
   ringNewest = newestBeforeStep;
+  ringOldest = oldestBeforeStep;
 }
 
 void KRVPresetState::openParameterStep(int32_t index, float value) {
@@ -96,21 +101,41 @@ void KRVPresetState::applyAsWorking(const KRVPresetRecord& record) {
   *activeModified = valuesDiffer(*activeWorking, *activeLoaded);
 }
 
-void KRVPresetState::takeSelection(const KRVPresetSelection& target) {
+void KRVPresetState::takeBankAndGroup(const KRVPresetSelection& target) {
   if (selection.bankKind != target.bankKind) {
     selection.bankKind = target.bankKind;
     if (target.bankKind == kKRVUserBank) scanUserPresets();
   }
   selection.group = target.group;
+}
+
+void KRVPresetState::takeSelection(const KRVPresetSelection& target) {
+  takeBankAndGroup(target);
   selectPreset(target.index);
+}
+
+// Back to a sound that came from no entry (a state restore, a paste): there
+// is nothing to load, so the setup gets back what it held, loaded record and
+// modified flag included.
+void KRVPresetState::undoToNoEntry(const KRVUndoStep& step) {
+  takeBankAndGroup(step.beforeSelection);
+  selection.index = step.beforeSelection.index;
+  applyRecord(&step.before);
+  *activeWorking = step.before;
+  *activeLoaded = step.beforeLoaded;
+  *activeModified = step.beforeModified;
 }
 
 void KRVPresetState::undo() {
   if (ringCurrent == ringOldest) return;
   undoing = 1;
   const KRVUndoStep step = undoRing[ringCurrent];
-  if (step.selectionStep) takeSelection(step.beforeSelection);
-  applyAsWorking(step.before);
+  if (step.selectionStep && step.beforeSelection.index < 0) {
+    undoToNoEntry(step);
+  } else {
+    if (step.selectionStep) takeSelection(step.beforeSelection);
+    applyAsWorking(step.before);
+  }
   ringCurrent = back(ringCurrent);
   undoing = 0;
 }

@@ -14,4 +14,8 @@ struct KRVUndoStep {
   uint8_t selectionStep;   // 1 opened by a selection change, 0 by a parameter change
   KRVPresetSelection beforeSelection;
   KRVPresetSelection afterSelection;  // all -1 while the step is open
+  // A selection step: the active loaded record and modified flag when it
+  // opened, for an undo back to no entry, which has nothing to reload.
+  KRVPresetRecord beforeLoaded;
+  uint8_t beforeModified;
 };

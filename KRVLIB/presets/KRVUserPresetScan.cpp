@@ -120,16 +120,6 @@ void bubbleSort(T** items, int32_t length, PairOutOfOrder pairOutOfOrder) {
   }
 }
 
-const char* entryName(const KRVPresetEntry* entry, char* factoryName) {
-  if (entry->factoryIndex >= 0) {
-    std::memset(factoryName, 0, kKRVPresetNameSize);
-    getFactoryPreset(entry->factoryIndex, nullptr, factoryName, nullptr);
-    factoryName[kKRVPresetNameSize - 1] = '\0';
-    return factoryName;
-  }
-  return entry->fileName ? entry->fileName : "";
-}
-
 }  // namespace
 
 void scanUserPresets() {
@@ -160,6 +150,6 @@ void sortUserGroupEntries(int32_t group) {
   KRVPresetGroup* target = gUserBank->groups[group];
   bubbleSort(target->entries, target->count, [](const KRVPresetEntry* a, const KRVPresetEntry* b) {
     char first[kKRVPresetNameSize], second[kKRVPresetNameSize];
-    return outOfOrder(entryName(a, first), entryName(b, second));
+    return outOfOrder(presetEntryName(a, first), presetEntryName(b, second));
   });
 }

@@ -13,6 +13,7 @@ AAX_Result KRVHostAutomation::UnregisterParameter(AAX_CParamID id) {
 
 AAX_Result KRVHostAutomation::PostSetValueRequest(AAX_CParamID id, double normalizedValue) {
   ++setRequests;
+  if (id) requests.emplace_back('s', id);
   return update(id, normalizedValue, mSource);
 }
 
@@ -20,6 +21,8 @@ AAX_Result KRVHostAutomation::PostTouchRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   ++found->second;
+  ++touchRequests[id];
+  requests.emplace_back('t', id);
   return AAX_SUCCESS;
 }
 
@@ -27,6 +30,8 @@ AAX_Result KRVHostAutomation::PostReleaseRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   --found->second;
+  ++releaseRequests[id];
+  requests.emplace_back('r', id);
   return AAX_SUCCESS;
 }
 

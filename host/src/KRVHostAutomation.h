@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AAX_IAutomationDelegate.h"
 #include "AAX_IEffectGUI.h"
@@ -35,8 +37,15 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   AAX_IEffectParameters* effect = nullptr;
   AAX_IEffectGUI* gui = nullptr;
   int setRequests = 0;
+  // Touches held now, and every touch and release request, per parameter.
   std::map<std::string, int> touches;
+  std::map<std::string, int> touchRequests;
+  std::map<std::string, int> releaseRequests;
+  // Every request in order: 't'ouch, 's'et or 'r'elease, and the parameter.
+  std::vector<std::pair<char, std::string>> requests;
 
  private:
-  AAX_EUpdateSource mSource = AAX_eUpdateSource_Unspecified;
+  // A set request the plug-in makes on its own (its editor, a preset) comes
+  // back as the echo of its own parameter update.
+  AAX_EUpdateSource mSource = AAX_eUpdateSource_Parameter;
 };

@@ -14,6 +14,7 @@ KRVHostInstance::~KRVHostInstance() {
   // The plug-in's objects go first; the private data they built in goes last.
   if (mGui) {
     mGui->Uninitialize();
+    automation.gui = nullptr;
     delete mGui;
   }
   if (mDirectData) {
@@ -46,11 +47,6 @@ bool KRVHostInstance::initialize(std::string* error) {
           reinterpret_cast<AAX_CreateEffectDirectDataProc>(mEffect.proc(kAAX_ProcPtrID_Create_EffectDirectData))) {
     mDirectData = createData();
     if (mDirectData) mDirectData->Initialize(&controller, mParameters);
-  }
-  if (auto createGui = reinterpret_cast<AAX_CreateEffectGUIProc>(mEffect.proc(kAAX_ProcPtrID_Create_EffectGUI))) {
-    mGui = createGui();
-    if (mGui) mGui->Initialize(&controller, mParameters);
-    automation.gui = mGui;
   }
   if (resetPrivateData() != AAX_SUCCESS) {
     if (error) *error = "the private data could not be initialised";
@@ -128,6 +124,41 @@ AAX_Result KRVHostInstance::wakeDirectData() {
   std::lock_guard<std::recursive_mutex> hold(mLock);
   return mDirectData->TimerWakeup(&privateAccess);
 }
+
+AAX_IEffectGUI* KRVHostInstance::gui() {
+  if (mGuiMade || !mParameters) return mGui;
+  mGuiMade = true;
+  if (auto create = reinterpret_cast<AAX_CreateEffectGUIProc>(mEffect.proc(kAAX_ProcPtrID_Create_EffectGUI))) {
+    mGui = create();
+    if (mGui) mGui->Initialize(&controller, mParameters);
+    automation.gui = mGui;
+  }
+  return mGui;
+}
+
+AAX_Point KRVHostInstance::viewSize() {
+  AAX_Point size{0, 0};
+  if (gui()) mGui->GetViewSize(&size);
+  return size;
+}
+
+AAX_Result KRVHostInstance::attachView(KRVHostViewContainer* view) {
+  if (!gui()) return AAX_ERROR_NULL_OBJECT;
+  if (mView) detachView();
+  AAX_Point size = viewSize();
+  view->resize(int32_t(size.horz), int32_t(size.vert));
+  mView = view;
+  return mGui->SetViewContainer(view);
+}
+
+AAX_Result KRVHostInstance::detachView() {
+  if (!mGui || !mView) return AAX_SUCCESS;
+  const AAX_Result result = mGui->SetViewContainer(nullptr);
+  mView = nullptr;
+  return result;
+}
+
+AAX_Result KRVHostInstance::wakeGui() { return mGui ? mGui->TimerWakeup() : AAX_ERROR_NULL_OBJECT; }
 
 AAX_Result KRVHostInstance::saveChunk(AAX_CTypeID id, std::vector<uint8_t>* data) {
   uint32_t size = 0;

@@ -14,6 +14,7 @@
 #include "KRVHostDescription.h"
 #include "KRVHostPrivateDataAccess.h"
 #include "KRVHostTransport.h"
+#include "KRVHostViewContainer.h"
 
 // One instance of an effect component, driven as a DAW host drives it.
 // Main-thread calls may come from one thread, render from another and the
@@ -54,6 +55,19 @@ class KRVHostInstance {
   // The direct-data timer's wake-up.
   AAX_Result wakeDirectData();
 
+  // The GUI object, made the first time the host needs it; null when the
+  // effect registers no GUI factory or it makes nothing.
+  AAX_IEffectGUI* gui();
+  // The size the view asks for (GetViewSize).
+  AAX_Point viewSize();
+  // Sizes the window as the view asks and hands it to the GUI object; the
+  // window must stay until detachView or the instance's end.
+  AAX_Result attachView(KRVHostViewContainer* view);
+  AAX_Result detachView();
+  KRVHostViewContainer* view() const { return mView; }
+  // The host's periodic GUI wake-up (main thread).
+  AAX_Result wakeGui();
+
   AAX_Result saveChunk(AAX_CTypeID id, std::vector<uint8_t>* data);
   AAX_Result restoreChunk(AAX_CTypeID id, const std::vector<uint8_t>& data);
   // Every chunk the instance keeps, in its index order; restored in the order given.
@@ -78,4 +92,6 @@ class KRVHostInstance {
   AAX_IEffectParameters* mParameters = nullptr;
   AAX_IEffectDirectData* mDirectData = nullptr;
   AAX_IEffectGUI* mGui = nullptr;
+  bool mGuiMade = false;
+  KRVHostViewContainer* mView = nullptr;
 };

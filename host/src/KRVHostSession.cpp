@@ -92,6 +92,16 @@ bool KRVHostSession::selectPreset(int32_t index, std::string* error) {
   return false;
 }
 
+bool KRVHostSession::setZoom(int32_t percent, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (mInstance->saveChunk(kAllChunk, &bytes) != AAX_SUCCESS || !KRVHostStateChunk::setZoom(&bytes, percent) ||
+      mInstance->restoreChunk(kAllChunk, bytes) != AAX_SUCCESS) {
+    if (error) *error = "the plug-in's state takes no zoom";
+    return false;
+  }
+  return true;
+}
+
 KRVHostStateChunk KRVHostSession::state() {
   std::vector<uint8_t> bytes;
   KRVHostStateChunk state;

@@ -44,6 +44,9 @@ class KRVHostSession {
   std::string targetId(const std::string& target, std::string* error) const;
 
   bool selectPreset(int32_t index, std::string* error);
+  // The editor's zoom, kept in the instance's state: a state restore, which
+  // leaves no preset selected, so it comes before any preset choice.
+  bool setZoom(int32_t percent, std::string* error);
   // What the instance's own state chunk says (product, preset name).
   KRVHostStateChunk state();
   // The name of the preset the instance works on, from its state.

@@ -9,6 +9,8 @@ constexpr size_t kBlobHeaderBytes = 41;
 constexpr size_t kRecordHeadBytes = 12;
 constexpr size_t kNameBytes = 24;
 constexpr uint8_t kStateBlobKind = 0x38;
+// In the blob header: code, kind, then nine words, the zoom the eighth of them.
+constexpr size_t kZoomOffset = 33;
 
 uint32_t little(const uint8_t* at) {
   return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
@@ -35,6 +37,14 @@ bool KRVHostStateChunk::read(const std::vector<uint8_t>& bytes, KRVHostStateChun
     }
     at += kRecordHeadBytes + size;
   }
+  return true;
+}
+
+bool KRVHostStateChunk::setZoom(std::vector<uint8_t>* bytes, int32_t percent) {
+  KRVHostStateChunk chunk;
+  if (!read(*bytes, &chunk)) return false;
+  uint8_t* at = bytes->data() + kHeadBytes + kZoomOffset;
+  for (int k = 0; k < 4; ++k) at[k] = uint8_t(uint32_t(percent) >> (8 * k));
   return true;
 }
 

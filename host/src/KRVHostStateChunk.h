@@ -13,6 +13,9 @@ struct KRVHostStateChunk {
 
   // False when the bytes are too short to be a state chunk.
   static bool read(const std::vector<uint8_t>& bytes, KRVHostStateChunk* chunk);
+  // Writes the editor's zoom into a state chunk's header; false when the
+  // bytes are no state chunk.
+  static bool setZoom(std::vector<uint8_t>* bytes, int32_t percent);
   // The same product, in either byte order.
   bool sameProduct(const KRVHostStateChunk& other) const;
 };

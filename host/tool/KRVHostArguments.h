@@ -21,4 +21,8 @@ struct KRVHostArguments {
   int rate = 0;  // 0: the input's own rate (48000 for the built-in signal)
   bool mono = false;
   bool verbose = false;
+  int32_t zoomPercent = 0;  // 0: the instance's own
+  bool browser = false;
+  std::string screenshotPath;
+  bool window = false;
 };

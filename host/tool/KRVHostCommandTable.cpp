@@ -60,6 +60,11 @@ bool setRate(const std::string& text, KRVHostArguments* args, std::string* error
   return true;
 }
 
+bool setZoom(const std::string& text, KRVHostArguments* args, std::string* error) {
+  if (!toInt(text, 70, 400, &args->zoomPercent)) return *error = "--zoom expects 70..400 (percent)", false;
+  return true;
+}
+
 const KRVHostOperand kBundle = {"BUNDLE", &KRVHostArguments::bundle};
 const KRVHostOperand kChunk = {"CHUNK", &KRVHostArguments::chunkPath};
 
@@ -81,6 +86,14 @@ const std::vector<KRVHostOption>& krvHostOptions() {
        setSwitch<&KRVHostArguments::mono>},
       {"--verbose", nullptr, "also show the data fields and meter taps the library describes",
        setSwitch<&KRVHostArguments::verbose>},
+      {"--zoom", "PERCENT", "the editor's zoom, 70..400 (else the one the plug-in keeps)", setZoom},
+      {"--browser", nullptr, "open the preset browser (a click on the preset name) before the picture",
+       setSwitch<&KRVHostArguments::browser>},
+      {"--screenshot", "FILE", "draw the editor without a window, after a short render, into a PNG picture",
+       setText<&KRVHostArguments::screenshotPath>},
+      {"--window", nullptr,
+       "open the editor in a window while the test signal plays in a loop; closing it ends krvhost",
+       setSwitch<&KRVHostArguments::window>},
   };
   return options;
 }
@@ -106,6 +119,12 @@ const std::vector<KRVHostCommand>& krvHostCommands() {
        {},
        krvHostStateSave},
       {"state load", "restore a saved state; list its preset and values", {kBundle, kChunk}, {}, {}, krvHostStateLoad},
+      {"editor",
+       "open the plug-in's editor: take a picture of it (--screenshot) or use it in a window (--window)",
+       {kBundle},
+       {"--preset", "--param", "--zoom", "--browser", "--screenshot", "--window"},
+       {},
+       krvHostEditorCommand},
   };
   return commands;
 }
@@ -125,6 +144,11 @@ const char* krvHostUsageNotes() {
          "The output is written under a temporary name in its folder and replaces an existing file only once it\n"
          "is complete. Its extension chooses the format (wav, flac, aiff, ogg, caf, ...): 32-bit float where the\n"
          "format has it, else the input's sample format.\n"
+         "\n"
+         "The editor: --screenshot renders two seconds of the test signal (so the meter shows gain reduction),\n"
+         "draws the editor without a window and writes the picture; --window opens it in a window of krvhost's\n"
+         "own on the X display while the test signal plays in a loop at its real pace, and prints every change of\n"
+         "a parameter; closing the window (or Ctrl-C) ends krvhost.\n"
          "\n"
          "Exit codes: 0 done; 1 the command failed (a file, the plug-in or a setting); 2 the command line is\n"
          "wrong. An interrupted krvhost leaves no partial file behind and ends by the signal.\n";

@@ -11,6 +11,7 @@ int krvHostDescribe(const KRVHostArguments& args);
 int krvHostRenderCommand(const KRVHostArguments& args);
 int krvHostStateSave(const KRVHostArguments& args);
 int krvHostStateLoad(const KRVHostArguments& args);
+int krvHostEditorCommand(const KRVHostArguments& args);
 
 // Prints "krvhost: error: <text>" and answers 1.
 int krvHostFail(const std::string& text);

@@ -27,7 +27,13 @@ void krvHostTell(const char* kind, const std::string& text) {
 std::unique_ptr<KRVHostSession> krvHostOpenConfigured(const KRVHostArguments& args, std::string* error) {
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, error);
   if (!session) return nullptr;
-  if (args.preset >= 0 && !session->selectPreset(args.preset, error)) return nullptr;
+  if (args.zoomPercent > 0) {
+    // The restore behind the zoom selects no preset; a fresh instance works on preset 0.
+    if (!session->setZoom(args.zoomPercent, error)) return nullptr;
+    if (!session->selectPreset(args.preset >= 0 ? args.preset : 0, error)) return nullptr;
+  } else if (args.preset >= 0 && !session->selectPreset(args.preset, error)) {
+    return nullptr;
+  }
   for (const auto& [target, value] : args.params)
     if (!session->setTarget(target, value, error)) return nullptr;
   return session;

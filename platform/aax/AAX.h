@@ -92,6 +92,10 @@ enum AAX_EViewContainer_Type : int32_t {
   AAX_eViewContainer_Type_NULL = 0,
   AAX_eViewContainer_Type_NSView = 1,
   AAX_eViewContainer_Type_HWND = 3,
+  // Linux: the native pointer is an X11 window id.
+  AAX_eViewContainer_Type_X11Window = 4,
+  // A view without a screen: the native pointer is an AAX_SHeadlessView.
+  AAX_eViewContainer_Type_Headless = 5,
 };
 
 enum AAX_EModifiers : uint32_t {

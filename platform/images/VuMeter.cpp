@@ -9,15 +9,22 @@ namespace krvimg {
 
 namespace {
 
-// Direction of the needle for a gain-reduction reading in dB.
+// Direction of the needle for a gain-reduction reading in dB. The meter's
+// value is the reduction, 1 - gain: at rest (0 dB) the needle stands at the
+// upper left, and it swings right as the reduction grows.
 double needleAngle(double db) {
-  const double gain = std::pow(10.0, db / 20.0);
-  return (120.0 - 60.0 * gain) * M_PI / 180.0;
+  const double reduction = 1.0 - std::pow(10.0, db / 20.0);
+  return (120.0 - 60.0 * reduction) * M_PI / 180.0;
 }
 
 void pointAt(const MeterFace& face, double radius, double angle, double& x, double& y) {
   x = face.pivotX + 0.5 + radius * std::cos(angle);
   y = face.pivotY + 0.5 - radius * std::sin(angle);
+}
+
+// The arc between two needle directions, whichever way round they come.
+void arcBetween(cairo_t* cr, const MeterFace& face, double radius, double a, double b) {
+  cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, radius, -std::fmax(a, b), -std::fmin(a, b));
 }
 
 void backlight(cairo_t* cr, const MeterFace& face, bool lit) {
@@ -47,13 +54,13 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit) {
   cairo_set_line_width(cr, 0.8);
   setColour(cr, ink);
   cairo_new_path(cr);
-  cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, arcRadius, -far, -zero);
+  arcBetween(cr, face, arcRadius, far, zero);
   cairo_stroke(cr);
   // The heavy-reduction end in red.
   cairo_set_line_width(cr, 2.0);
   setColour(cr, redInk);
   cairo_new_path(cr);
-  cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, arcRadius - 1.6, -far, -red);
+  arcBetween(cr, face, arcRadius - 1.6, far, red);
   cairo_stroke(cr);
 
   struct Mark {

@@ -1,4 +1,5 @@
-// The plain panel comes with its own change; until then the edition opens no editor.
+// The plain edition's product editor, for the editor wrapper.
 #include "KRVBaseEditor.h"
+#include "quillonEditor.h"
 
-KRVBaseEditor* createProductEditor(KRVMasterGraphicalEngine*) { return nullptr; }
+KRVBaseEditor* createProductEditor(KRVMasterGraphicalEngine* engine) { return new quillonEditor(engine); }

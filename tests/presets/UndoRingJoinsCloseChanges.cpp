@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "ControllerStateFixture.h"
 #include "KRVPresetDatabase.h"
@@ -198,4 +199,56 @@ TEST_F(UndoRing, HookIgnoresSlotsOutsideTheRecordAndLimitsValues) {
     state->redo();
     EXPECT_DOUBLE_EQ(sent(3), double(c.kept)) << "the step records the limited value";
   }
+}
+
+// After a state restore or a paste the sound comes from no entry (index -1).
+// Undoing a selection made then brings that sound back as it was: its loaded
+// record and its modified mark, not a failed reload of "entry -1".
+TEST_F(UndoRing, UndoBackToNoEntryKeepsTheLoadedRecordAndTheMark) {
+  struct Case {
+    const char* cameFrom;
+    bool changedAfter;
+  };
+  for (const Case c : {Case{"restore", false}, Case{"restore", true}, Case{"paste", false}, Case{"paste", true}}) {
+    SCOPED_TRACE(std::string(c.cameFrom) + (c.changedAfter ? " then a change" : ""));
+    state->selectPreset(1);
+    change(2, 0.61, 100);
+    if (std::string(c.cameFrom) == "restore") {
+      uint8_t* blob = nullptr;
+      const int32_t size = state->buildStateChunk(&blob);
+      ASSERT_TRUE(state->readStateChunk(blob, uint32_t(size)));
+      delete[] blob;
+    } else {
+      // As the bar's paste leaves the setup.
+      state->clipboardRecord = *state->activeWorking;
+      setPresetRecordName(&state->clipboardRecord, "clipboard 10:00:00");
+      *state->activeWorking = *state->activeLoaded = state->clipboardRecord;
+      *state->activeModified = 0;
+      state->applyRecord(state->activeWorking);
+      state->selection.index = -1;
+    }
+    if (c.changedAfter) change(3, 0.93, 100);
+    const KRVPresetRecord working = *state->activeWorking, loaded = *state->activeLoaded;
+    const uint8_t modified = *state->activeModified;
+
+    state->selectPreset(2);
+    state->undo();
+    EXPECT_EQ(state->selection.index, -1);
+    EXPECT_EQ(std::memcmp(state->activeWorking, &working, sizeof working), 0);
+    EXPECT_EQ(std::memcmp(state->activeLoaded, &loaded, sizeof loaded), 0) << state->activeLoaded->name;
+    EXPECT_EQ(*state->activeModified, modified);
+    EXPECT_DOUBLE_EQ(sent(2), double(0.61f)) << "the sound is sent again";
+    if (c.changedAfter) {
+      EXPECT_DOUBLE_EQ(sent(3), double(0.93f));
+    }
+    state->redo();
+    EXPECT_EQ(state->selection.index, 2);
+    EXPECT_STREQ(state->activeWorking->name, "Test 2");
+  }
+}
+
+TEST_F(UndoRing, ReselectingWithAFullRingLosesNoStep) {
+  for (int k = 1; k <= 40; ++k) change(2, k / 100.0, 100);
+  state->selectPreset(state->selection.index);
+  EXPECT_EQ(undoableSteps(), 31u) << "the reselect takes back the oldest step it dropped";
 }

@@ -2,24 +2,14 @@
 
 #include <cmath>
 
-#include "KRVDrawContext.h"
-#include "KRVDrawRoundRect.h"
-#include "KRVGuiDefaults.h"
 #include "KRVNormalizedRect.h"
 #include "KRVRectHit.h"
+#include "KRVTabStripDrawing.h"
 #include "KRVValueGuards.h"
 
 namespace {
 
-constexpr KRVColor kStripFrame{33, 32, 31, 255};
-constexpr KRVColor kStripFill{44, 44, 47, 255};
-constexpr KRVColor kWhite{255, 255, 255, 255};
-constexpr KRVColor kText{184, 184, 184, 255};
-constexpr KRVColor kBright{245, 246, 249, 255};
-constexpr KRVColor kHoverLayer{101, 101, 107, 100};
-constexpr KRVColor kSelected{101, 101, 107, 255};
 constexpr KRVColor kAccent{50, 88, 141, 255};
-constexpr double kRadius = 4;
 constexpr const char* kTabTexts[] = {"Global settings", "Plugin info"};
 
 }  // namespace
@@ -43,43 +33,14 @@ void KRVConfigMenuGroupSwitch::setViewSize(const KRVRect& r) {
   updateTabs();
 }
 
-void KRVConfigMenuGroupSwitch::drawTab(KRVDrawContext* context, int32_t tab) {
-  const KRVRect& r = tab == 0 ? tab1Rect : tab2Rect;
-  drawRoundRect(r, kKRVDrawFilled, context, kRadius);
-  context->drawTextInRect(kTabTexts[tab], r, kKRVTextAlignCenter);
-}
-
 void KRVConfigMenuGroupSwitch::draw(KRVDrawContext* context) {
   if (!context) return;
-  context->setFrameColor(kStripFrame);
-  context->setFillColor(kStripFill);
-  drawRoundRect(rect, kKRVDrawFilledAndStroked, context, kRadius);
-
-  context->setFrameColor(kWhite);
-  context->setFontColor(kText);
-  context->setFont(gFontMenu);
-  context->drawTextInRect(kTabTexts[0], tab1Rect, kKRVTextAlignCenter);
-  context->drawTextInRect(kTabTexts[1], tab2Rect, kKRVTextAlignCenter);
-
-  context->setFillColor(kHoverLayer);
-  context->setFontColor(kBright);
-  if (hoveredTab == 0 || hoveredTab == 1) drawTab(context, hoveredTab);
-
-  context->setFillColor(kSelected);
-  context->setFontColor(kBright);
+  drawTabStrip(context, rect);
+  drawTabLabel(context, tab1Rect, kTabTexts[0]);
+  drawTabLabel(context, tab2Rect, kTabTexts[1]);
+  if (hoveredTab == 0 || hoveredTab == 1) drawHoveredTab(context, tabRect(hoveredTab), kTabTexts[hoveredTab]);
   const int32_t selected = krvTruncToInt(value + 0.5);
-  if (selected != 0 && selected != 1) return;
-  const KRVRect& r = selected == 0 ? tab1Rect : tab2Rect;
-  drawRoundRect(r, kKRVDrawFilled, context, kRadius);
-  context->setFrameColor(kAccent);
-  context->setFillColor(kAccent);
-  // A 3-pixel strip in the accent colour along the tab's rounded lower edge.
-  KRVRect saved;
-  context->getClipRect(saved);
-  context->setClipRect({saved.left, r.bottom - 3, saved.right, saved.bottom});
-  drawRoundRect(r, kKRVDrawFilled, context, kRadius);
-  context->setClipRect(saved);
-  context->drawTextInRect(kTabTexts[selected], r, kKRVTextAlignCenter);
+  if (selected == 0 || selected == 1) drawSelectedTab(context, tabRect(selected), kTabTexts[selected], kAccent);
 }
 
 KRVMouseResult KRVConfigMenuGroupSwitch::onMouseDown(const KRVPoint& where, const KRVButtonState& buttons) {

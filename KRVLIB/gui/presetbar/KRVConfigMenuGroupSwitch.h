@@ -23,7 +23,7 @@ class KRVConfigMenuGroupSwitch : public KRVHorizontalSwitch {
 
  private:
   void updateTabs();
-  void drawTab(KRVDrawContext* context, int32_t tab);
+  const KRVRect& tabRect(int32_t tab) const { return tab == 0 ? tab1Rect : tab2Rect; }
 
   int32_t hoveredTab = -1;
   KRVRect tab1Rect;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "KRVEditionConfig.h"
 #include "KRVFileSystem.h"
 #include "KRVMessageBox.h"
+#include "KRVPresetClipboard.h"
 #include "KRVRegistry.h"
 #include "KRVShell.h"
 
@@ -19,7 +19,7 @@ constexpr int32_t kLastFailure = 32;
 
 void readManualPath(char (&path)[kKRVManualPathBytes]) {
   std::memset(path, 0, sizeof path);
-  const std::string key = std::string("SOFTWARE\\Halcyra\\") + KRV_EDITION_CLIPBOARD_KEY;
+  const std::string key = krvClipboardKey();
   uint32_t type = 0;
   uint32_t size = kKRVManualPathBytes - 1;  // the last byte stays the terminator
   const KRVRegistry registry = KRVRegistry::currentUser();

@@ -9,7 +9,8 @@ namespace {
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
 bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPresetFileDialog::Request& request, char* out,
-         size_t outSize) {
+         size_t outSize, bool* tooLong) {
+  if (tooLong) *tooLong = false;
   if (!frame) return false;
   krvtk::FileSelector* selector = krvtk::FileSelector::create(frame, style);
   if (!selector) return false;
@@ -23,20 +24,21 @@ bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPreset
     selector->addFileExtension(type);
     selector->setAllowMultiFileSelection(false);
   }
-  bool chosen = selector->runModal() && selector->getNumSelectedFiles() == 1 && out &&
-                selector->copySelectedFile(0, out, outSize);
+  const bool one = selector->runModal() && selector->getNumSelectedFiles() == 1 && out;
+  const bool chosen = one && selector->copySelectedFile(0, out, outSize);
+  if (tooLong) *tooLong = one && !chosen;
   selector->forget();
   return chosen;
 }
 
 }  // namespace
 
-bool CKRVPresetFileDialog::save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize) {
-  return run(frame, krvtk::FileSelector::Style::kSave, request, out, outSize);
+bool CKRVPresetFileDialog::save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, bool* tooLong) {
+  return run(frame, krvtk::FileSelector::Style::kSave, request, out, outSize, tooLong);
 }
 
 bool CKRVPresetFileDialog::open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize) {
-  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize);
+  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize, nullptr);
 }
 
 }  // namespace Halcyra

@@ -21,8 +21,9 @@ class CKRVPresetFileDialog {
   };
 
   // True only when exactly one path was chosen and it fits into out
-  // (outSize bytes with its NUL); out is left alone otherwise.
-  static bool save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize);
+  // (outSize bytes with its NUL); out is left alone otherwise. tooLong, when
+  // given, tells a chosen path that did not fit from a cancelled dialog.
+  static bool save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, bool* tooLong = nullptr);
   static bool open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize);
 };
 

@@ -38,6 +38,9 @@ class Bitmap : public ReferenceCounted {
   virtual void draw(DrawContext& context, const Rect& dest, const Point& offset = {}, float alpha = 1.0f);
 
   bool writePng(const char* path) const;
+  // Copies the pixels (premultiplied 32-bit ARGB, native byte order) into
+  // rows of `stride` bytes, as far as both images reach; false without image.
+  bool copyPixels(uint8_t* dest, int32_t width, int32_t height, int32_t stride) const;
 
   // Toolkit-internal: the image surface (null without image).
   _cairo_surface* imageSurface() const { return surface; }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "TkDrawContext.h"
@@ -70,6 +71,18 @@ void Bitmap::setEmptyImage(int32_t pixelWidth, int32_t pixelHeight, double scale
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth > 0 ? pixelWidth : 0,
                                                       pixelHeight > 0 ? pixelHeight : 0);
   adoptImageSurface(image, scaleFactor);
+}
+
+bool Bitmap::copyPixels(uint8_t* dest, int32_t width, int32_t height, int32_t stride) const {
+  if (!surface || !dest || width <= 0 || height <= 0 || stride < width * 4) return false;
+  cairo_surface_flush(surface);
+  const unsigned char* source = cairo_image_surface_get_data(surface);
+  const int32_t sourceStride = cairo_image_surface_get_stride(surface);
+  const int32_t columns = std::min(width, getPixelWidth());
+  const int32_t rows = std::min(height, getPixelHeight());
+  for (int32_t y = 0; y < rows; ++y)
+    std::memcpy(dest + size_t(y) * size_t(stride), source + size_t(y) * size_t(sourceStride), size_t(columns) * 4);
+  return true;
 }
 
 int32_t Bitmap::getPixelWidth() const { return surface ? cairo_image_surface_get_width(surface) : 0; }

@@ -29,6 +29,7 @@ class CInfo : public KRVCustomControl {
   KRVMouseResult onMouseMoved(const KRVPoint& where, const KRVButtonState& buttons) override;
 
   const char* getVersionText() const { return versionText; }
+  const char* getCreditLine() const { return creditLine; }
   const KRVRect& getLinkRect() const { return linkRect; }
   bool isLinkHovered() const { return linkHovered; }
 

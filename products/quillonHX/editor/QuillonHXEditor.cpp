@@ -18,6 +18,8 @@
 #include "KRVValueGuards.h"
 #include "KRVVerticalSwitch.h"
 #include "KRVViewContainer.h"
+#include "PanelControls.h"
+#include "PanelNotifications.h"
 #include "QuillonHXFont.h"
 #include "QuillonHXImages.h"
 #include "QuillonHXParameterTable.h"
@@ -28,7 +30,8 @@ namespace {
 constexpr int32_t kNamePlateTag = 18;
 constexpr int32_t kMeterTag = 20;
 constexpr int32_t kAboutBoxTag = 55;
-constexpr int32_t kProcessPositions = 3;
+constexpr PanelTraits kTraits{kQuillonHXGainReductionMeter, QuillonHXEditor::kPanelRect,
+                              QuillonHXEditor::kBrowserOpenRect};
 
 constexpr const char* kProcessTip = "Engages compression (Valve / Clear) or disengages (Off) plug-in's processing";
 constexpr const char* kAttackTip = "Controls the attack time of the compressor";
@@ -38,56 +41,29 @@ constexpr const char* kValveTip = "Sets valve processing reference level";
 constexpr const char* kMakeupTip = "Sets the compression make-up gain";
 constexpr const char* kCompressionTip = "Controls the amount of gain reduction by adjusting the threshold point";
 constexpr const char* kWetTip = "Controls the level of the processed signal";
-constexpr const char* kNamePlateTip = "Click on the plug-in's name to open the about box";
 
-// A knob of the panel: where its frame sits, its strip and its settings.
-struct KnobRow {
-  int32_t tag;
-  double left, top;
-  uint32_t image;
-  int32_t frames, columns;
-  double reset;
-  double dragRange;
-  double wheelStep, fineWheelFactor;
-  const char* tooltip;
-};
-
-constexpr KnobRow kModeRow{kQuillonHXMode, 394, 48, kImageModeKnob, 5, 1, 0.5, 150, 0.25, 1, nullptr};
-constexpr KnobRow kAttackRow{kQuillonHXAttack, 48, 45, kImageAttackKnob, 13, 1, 0.5, 150, 1.0 / 12, 1, kAttackTip};
-constexpr KnobRow kReleaseRow{kQuillonHXRelease, 165, 45, kImageReleaseKnob, 13, 1, 0.5, 150, 1.0 / 12, 1, kReleaseTip};
-constexpr KnobRow kScHpfRow{kQuillonHXScHpf, 469, 85, kImageScHpfKnob, 9, 1, 0.5, 100, 0.125, 1, kScHpfTip};
-constexpr KnobRow kValveRow{kQuillonHXValve, 469, 46, kImageValveKnob, 5, 1, 0.5, 100, 0.25, 1, kValveTip};
+constexpr PanelKnobRow kModeRow{kQuillonHXMode, 394, 48, kImageModeKnob, 5, 1, 0.5, 150, 0.25, 1, nullptr};
+constexpr PanelKnobRow kAttackRow{kQuillonHXAttack, 48, 45, kImageAttackKnob, 13, 1, 0.5, 150, 1.0 / 12, 1, kAttackTip};
+constexpr PanelKnobRow kReleaseRow{kQuillonHXRelease, 165, 45,         kImageReleaseKnob, 13, 1, 0.5, 150,
+                                   1.0 / 12,          1,   kReleaseTip};
+constexpr PanelKnobRow kScHpfRow{kQuillonHXScHpf, 469, 85, kImageScHpfKnob, 9, 1, 0.5, 100, 0.125, 1, kScHpfTip};
+constexpr PanelKnobRow kValveRow{kQuillonHXValve, 469, 46, kImageValveKnob, 5, 1, 0.5, 100, 0.25, 1, kValveTip};
 // The make-up knob resets to 0.2, not to the parameter's default.
-constexpr KnobRow kMakeupRow{kQuillonHXMakeup, 258, 141, kImageMakeupKnob, 61, 8, 0.2, 300, 1.0 / 60, 0.2, kMakeupTip};
-constexpr KnobRow kDryRow{kQuillonHXDry, 379, 148, kImageDryKnob, 61, 8, 0.0, 300, 1.0 / 60, 0.2, nullptr};
-constexpr KnobRow kCompressionRow{kQuillonHXCompression, 143, 141, kImageCompressionKnob, 41, 7, 0.5, 300, 0.05, 0.2,
-                                  kCompressionTip};
-constexpr KnobRow kWetRow{kQuillonHXWet, 493, 148, kImageWetKnob, 61, 8, 0.8, 300, 1.0 / 60, 0.2, kWetTip};
+constexpr PanelKnobRow kMakeupRow{kQuillonHXMakeup, 258, 141,       kImageMakeupKnob, 61, 8, 0.2, 300,
+                                  1.0 / 60,         0.2, kMakeupTip};
+constexpr PanelKnobRow kDryRow{kQuillonHXDry, 379, 148, kImageDryKnob, 61, 8, 0.0, 300, 1.0 / 60, 0.2, nullptr};
+constexpr PanelKnobRow kCompressionRow{
+    kQuillonHXCompression, 143, 141, kImageCompressionKnob, 41, 7, 0.5, 300, 0.05, 0.2, kCompressionTip};
+constexpr PanelKnobRow kWetRow{kQuillonHXWet, 493, 148, kImageWetKnob, 61, 8, 0.8, 300, 1.0 / 60, 0.2, kWetTip};
 // One notch of the nine the wheel needs over the whole travel leaves the ratio where it is.
-constexpr KnobRow kRatioRow{kQuillonHXRatio, 28, 141, kImageRatioKnob, 9, 1, 0.5, 300, 1.0 / 9, 1, nullptr};
+constexpr PanelKnobRow kRatioRow{kQuillonHXRatio, 28, 141, kImageRatioKnob, 9, 1, 0.5, 300, 1.0 / 9, 1, nullptr};
 
 // An edit knob's strip of read-out text below the frame.
 constexpr double kReadoutExtraHeight = 10;
 
-// The frame's size follows the strip: the image's width by its columns and
-// its height by its rows.
-KRVRect knobRect(const KnobRow& row, KRVBitmap* image, double extraHeight) {
-  const int32_t rows = (row.frames + row.columns - 1) / row.columns;
-  return {row.left, row.top, row.left + image->getWidth() / row.columns,
-          row.top + image->getHeight() / rows + extraHeight};
-}
-
 template <class Knob>
-Knob* makeKnob(const KnobRow& row, double extraHeight = 0) {
-  KRVBitmap* image = quillonHXImage(row.image);
-  if (!image) return nullptr;
-  auto* knob = new Knob(knobRect(row, image, extraHeight), row.tag, image, row.frames, row.columns);
-  knob->setDefaultValue(row.reset);
-  knob->dragRange = row.dragRange;
-  knob->wheelStep = row.wheelStep;
-  knob->fineWheelFactor = row.fineWheelFactor;
-  if (row.tooltip) knob->setTooltipText(row.tooltip);
-  return knob;
+Knob* makeKnob(const PanelKnobRow& row, double extraHeight = 0) {
+  return makePanelKnob<Knob>(row, quillonHXImage(row.image), extraHeight);
 }
 
 KRVOnOffButton* makeOnOffButton(int32_t tag, double left, double top, uint32_t imageId) {
@@ -104,12 +80,6 @@ KRVTextEdit* makeValueField(int32_t tag, const KRVRect& knob) {
   field->setBackgroundColor({208, 206, 197, 255});
   field->setText("-");
   return field;
-}
-
-template <class Control>
-Control* addTo(KRVViewContainer* container, Control* control) {
-  if (control) container->addControl(control);
-  return control;
 }
 
 }  // namespace
@@ -150,14 +120,8 @@ KRVTextEdit* QuillonHXEditor::valueFieldOf(int32_t index) const {
 
 void QuillonHXEditor::open() {
   if (!engine) return;
-  KRVBitmap* background = quillonHXImage(kImagePanel);
-  if (background) engine->setBackgroundBitmap(background);
-  panelContainer = engine->createViewContainer(kPanelRect);
-  if (panelContainer) {
-    if (background) panelContainer->setBackgroundBitmap(background);
-    engine->addViewContainer(panelContainer);
-    buildControls();
-  }
+  panelContainer = attachPanelContainer(engine, kPanelRect, quillonHXImage(kImagePanel));
+  if (panelContainer) buildControls();
   buildAboutBox();
   valueFieldRedrawCountdown = 0;
   needle.clear();
@@ -165,56 +129,38 @@ void QuillonHXEditor::open() {
 
 void QuillonHXEditor::buildControls() {
   // The order is the drawing order.
-  if (KRVBitmap* image = quillonHXImage(kImageProcessSwitch)) {
-    const KRVRect r{516, 42, 516 + image->getWidth(), 42 + image->getHeight() / kProcessPositions};
-    processSwitch = new KRVVerticalSwitch(r, kQuillonHXProcess, image);
-    processSwitch->positionCount = kProcessPositions;
-    // The switch shows 1 - value: its reset is the parameter's default as the switch holds it.
-    processSwitch->setDefaultValue(1.0 - getParameterDefault(kQuillonHXProcess));
-    processSwitch->setTooltipText(kProcessTip);
-    addTo(panelContainer, processSwitch);
-  }
-  dryStatusButton = addTo(panelContainer, makeOnOffButton(kQuillonHXDryStatus, 408, 128, kImageDryStatusButton));
-  wetStatusButton = addTo(panelContainer, makeOnOffButton(kQuillonHXWetStatus, 523, 128, kImageWetStatusButton));
-  autoTimesButton = addTo(panelContainer, makeOnOffButton(kQuillonHXAutoTimes, 120, 48, kImageAutoTimesButton));
-  modeKnob = addTo(panelContainer, makeKnob<KRVAnimKnob>(kModeRow));
-  attackKnob = addTo(panelContainer, makeKnob<KRVAnimKnob>(kAttackRow));
-  releaseKnob = addTo(panelContainer, makeKnob<KRVAnimKnob>(kReleaseRow));
-  sidechainFilterKnob = addTo(panelContainer, makeKnob<CReversedKnob>(kScHpfRow));
-  valveKnob = addTo(panelContainer, makeKnob<CReversedKnob>(kValveRow));
-  for (const KnobRow* row : {&kMakeupRow, &kDryRow, &kCompressionRow, &kWetRow, &kRatioRow}) {
+  processSwitch =
+      addToPanel(panelContainer, makeProcessSwitch<KRVVerticalSwitch>(
+                                     516, 42, kQuillonHXProcess, quillonHXImage(kImageProcessSwitch), kProcessTip));
+  dryStatusButton = addToPanel(panelContainer, makeOnOffButton(kQuillonHXDryStatus, 408, 128, kImageDryStatusButton));
+  wetStatusButton = addToPanel(panelContainer, makeOnOffButton(kQuillonHXWetStatus, 523, 128, kImageWetStatusButton));
+  autoTimesButton = addToPanel(panelContainer, makeOnOffButton(kQuillonHXAutoTimes, 120, 48, kImageAutoTimesButton));
+  modeKnob = addToPanel(panelContainer, makeKnob<KRVAnimKnob>(kModeRow));
+  attackKnob = addToPanel(panelContainer, makeKnob<KRVAnimKnob>(kAttackRow));
+  releaseKnob = addToPanel(panelContainer, makeKnob<KRVAnimKnob>(kReleaseRow));
+  sidechainFilterKnob = addToPanel(panelContainer, makeKnob<CReversedKnob>(kScHpfRow));
+  valveKnob = addToPanel(panelContainer, makeKnob<CReversedKnob>(kValveRow));
+  for (const PanelKnobRow* row : {&kMakeupRow, &kDryRow, &kCompressionRow, &kWetRow, &kRatioRow}) {
     const TypedEntry* entry = typedEntryOf(row->tag);
     CEditKnob* knob = makeKnob<CEditKnob>(*row, kReadoutExtraHeight);
     if (!knob) continue;
     knob->setEditor(this);
-    this->*(entry->knob) = addTo(panelContainer, knob);
+    this->*(entry->knob) = addToPanel(panelContainer, knob);
     // Off the panel until the user types into it.
     this->*(entry->field) = makeValueField(entry->fieldTag, knob->getRect());
   }
-  KRVBitmap* lit = quillonHXImage(kImageMeterLit);
-  KRVBitmap* patch = quillonHXImage(kImageMeterPatch);
-  KRVBitmap* unlit = quillonHXImage(kImageMeterUnlit);
-  if (lit && patch && unlit) {
-    const KRVRect r{265, 66, 265 + lit->getWidth(), 66 + lit->getHeight()};
-    meter = new CQuillonVuMeter2(r, kMeterTag, lit, patch, unlit, {315, 154}, 3, 86);
-    meter->setDefaultValue(0.0);
-    meter->setValue(0.0);
-    addTo(panelContainer, meter);
-  }
-  nameButton = new KRVKickButton({218, 5, 446, 45}, kNamePlateTag);
-  nameButton->setTooltipText(kNamePlateTip);
-  addTo(panelContainer, nameButton);
+  meter = addToPanel(panelContainer,
+                     makePanelMeter(265, 66, kMeterTag, quillonHXImage(kImageMeterLit),
+                                    quillonHXImage(kImageMeterPatch), quillonHXImage(kImageMeterUnlit), {315, 154}));
+  nameButton = addToPanel(panelContainer, makeNamePlate({218, 5, 446, 45}, kNamePlateTag));
 }
 
 void QuillonHXEditor::buildAboutBox() {
-  aboutContainer = engine->createViewContainer(kPanelRect);
-  if (!aboutContainer) return;
-  aboutContainer->setBackgroundColor({0, 0, 0, 0});
   const KRVRect box = kPanelRect;
   const CInfo::Layout layout{
       box, kAboutBoxTag, {box.left + 224, box.top + 130, box.right - 224, box.top + 153}, {425, 70, 525, 80}, nullptr,
       {}};
-  aboutBox = addTo(aboutContainer, new CInfo(layout, quillonHXImage(kImageAboutBox), kKRVProductVersion));
+  aboutContainer = makeAboutLayer(engine, layout, quillonHXImage(kImageAboutBox), &aboutBox);
 }
 
 void QuillonHXEditor::close() {
@@ -269,18 +215,6 @@ KRVBaseControl* QuillonHXEditor::controlOf(int32_t index) const {
   }
 }
 
-void QuillonHXEditor::showProcess(double value) {
-  if (processSwitch) {
-    processSwitch->setValue(1.0 - value);
-    processSwitch->redraw();
-  }
-  if (meter) {
-    // Off (step 0) unlights the face; Clear and Valve light it.
-    meter->setFaceLit(krvTruncToInt(2 * value + 0.5) != 0);
-    meter->redraw();
-  }
-}
-
 void QuillonHXEditor::showTypedValue(const TypedEntry& entry, double value) {
   CEditKnob* knob = this->*(entry.knob);
   if (!knob) return;
@@ -294,43 +228,14 @@ void QuillonHXEditor::showTypedValue(const TypedEntry& entry, double value) {
 }
 
 void QuillonHXEditor::parameterChanged(int32_t index, double value) {
-  if (index == kQuillonHXProcess) return showProcess(value);
+  if (index == kQuillonHXProcess) return showPanelProcess(processSwitch, meter, value);
   if (KRVBaseControl* control = controlOf(index)) {
     control->setValue(value);
     control->redraw();
     return;
   }
   if (const TypedEntry* entry = typedEntryOf(index)) return showTypedValue(*entry, value);
-  switch (index) {
-    case kQuillonHXGainReductionMeter:
-      needle.push(value, krvTickCount());
-      break;
-    case kTagMeterReset:
-      if (meter) {
-        meter->setValue(0.0);
-        meter->redraw();
-      }
-      needle.park();
-      break;
-    case kTagBrowserOpened:
-      rect = kBrowserOpenRect;
-      if (engine) engine->resizeEditor(630, 415);
-      break;
-    case kTagBrowserClosed:
-      rect = kPanelRect;
-      if (engine) engine->resizeEditor(630, 275);
-      break;
-    case kTagShowAbout:
-      // Shown once, however often it is asked for.
-      if (engine && aboutContainer && !engine->hasViewContainer(aboutContainer, false))
-        engine->addViewContainer(aboutContainer);
-      break;
-    case kTagHideAbout:
-      if (engine && aboutContainer) engine->removeViewContainer(aboutContainer);
-      break;
-    default:
-      break;
-  }
+  handlePanelNotification(*this, kTraits, needle, meter, aboutContainer, index, value);
 }
 
 void QuillonHXEditor::controlChanged(int32_t tag, double value) {
@@ -371,14 +276,8 @@ void QuillonHXEditor::commitValueField(int32_t index, KRVTextEdit* field, CEditK
 }
 
 void QuillonHXEditor::idle() {
-  moveNeedle();
+  movePanelNeedle(needle, meter);
   runEditKnobCountdowns();
-}
-
-void QuillonHXEditor::moveNeedle() {
-  if (!meter) return;
-  meter->setValue(needle.next(krvTickCount()));
-  meter->redraw();
 }
 
 void QuillonHXEditor::runEditKnobCountdowns() {

@@ -49,6 +49,7 @@ class QuillonHXEditor : public KRVBaseEditor {
   KRVViewContainer* getAboutContainer() const { return aboutContainer; }
   CQuillonVuMeter2* getMeter() const { return meter; }
   CInfo* getAboutBox() const { return aboutBox; }
+  const NeedleMotion& getNeedle() const { return needle; }
   // The edit knob and the value field of parameter 7, 8, 9, 11 or 13.
   CEditKnob* editKnobOf(int32_t index) const;
   KRVTextEdit* valueFieldOf(int32_t index) const;
@@ -70,9 +71,7 @@ class QuillonHXEditor : public KRVBaseEditor {
   void buildAboutBox();
   // The control that shows a parameter of the plain dispatch, or null.
   KRVBaseControl* controlOf(int32_t index) const;
-  void showProcess(double value);
   void showTypedValue(const TypedEntry& entry, double value);
-  void moveNeedle();
   void runEditKnobCountdowns();
   void releaseHiddenFields();
   void forgetPanel();

@@ -2,6 +2,7 @@
 
 #include "KRVParameterTables.h"
 #include "KRVPresetState.h"
+#include "KRVTickCounter.h"
 #include "RecordingProductController.h"
 #include "TestEditionHost.h"
 
@@ -171,4 +172,24 @@ TEST_F(ControllerWrapperRoutesValues, AnEditorBatchExpectsOneEchoFewerThanItsPus
     EXPECT_EQ(w->batchCounting, 0);
     EXPECT_EQ(w->batchCount, -1);
   }
+}
+
+// A synchronous host echoes each pushed host value while the editor's batch
+// is still open; the batch then has nothing left to wait for at its end.
+TEST_F(ControllerWrapperRoutesValues, AnEditorBatchWhoseEchoesCameFirstClosesAtItsEnd) {
+  uint32_t now = 1000;
+  krvSetTickSource([&now] { return now; });
+  for (const int pushes : {2, 3}) {
+    SCOPED_TRACE(pushes);
+    now += 1000;
+    w->setParameterFromEditor(kTagBatchBegin, 1.0);
+    for (int32_t slot = 0; slot < pushes; ++slot) w->setParameterFromEditor(slot, 0.2 + 0.1 * slot + 0.01 * pushes);
+    w->setParameterFromEditor(kTagBatchEnd, 1.0);
+    EXPECT_EQ(w->batchActive, 0) << "an open batch would silence undo for good";
+    EXPECT_EQ(w->batchEchoExpected, 0);
+    const int32_t before = undoSteps();
+    instance->edit(gParameterIds[4], 0.15 * pushes);
+    EXPECT_EQ(undoSteps(), (before + 1) & kKRVUndoRingMask) << "the next host edit is recorded again";
+  }
+  krvSetTickSource(nullptr);
 }

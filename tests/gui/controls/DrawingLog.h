@@ -9,6 +9,7 @@
 
 #include "KRVDrawContext.h"
 #include "KRVFont.h"
+#include "KRVRecordsCompare.h"
 
 class DrawingLog : public KRVDrawContext {
  public:
@@ -39,11 +40,18 @@ class DrawingLog : public KRVDrawContext {
     KRVPoint from, to;
     Pen pen;
   };
+  struct Picture {
+    KRVBitmap* bitmap;
+    KRVRect dest;
+    KRVPoint offset;
+    float alpha;
+  };
 
   std::vector<Polygon> polygons;
   std::vector<Shape> shapes;
   std::vector<Text> texts;
   std::vector<Line> lines;
+  std::vector<Picture> pictures;
   Pen pen;
 
   void setLineWidth(double width) override { pen.lineWidth = width; }
@@ -61,7 +69,9 @@ class DrawingLog : public KRVDrawContext {
   void drawPolygon(const KRVPoint* points, int32_t count, KRVDrawStyle style) override {
     polygons.push_back({std::vector<KRVPoint>(points, points + count), style, pen});
   }
-  void drawBitmap(KRVBitmap*, const KRVRect&, const KRVPoint&, float) override {}
+  void drawBitmap(KRVBitmap* bitmap, const KRVRect& dest, const KRVPoint& offset, float alpha) override {
+    pictures.push_back({bitmap, dest, offset, alpha});
+  }
   void drawText(const char* text, const KRVPoint& point) override {
     texts.push_back({text, {point.x, point.y, point.x, point.y}, kKRVTextAlignLeft, pen});
   }
@@ -92,19 +102,3 @@ class DrawingLog : public KRVDrawContext {
  private:
   KRVPoint at;
 };
-
-inline bool operator==(const KRVColor& a, const KRVColor& b) {
-  return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
-}
-inline bool operator==(const KRVRect& a, const KRVRect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline bool operator==(const KRVPoint& a, const KRVPoint& b) { return a.x == b.x && a.y == b.y; }
-
-inline std::ostream& operator<<(std::ostream& os, const KRVColor& c) {
-  return os << "(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << "," << int(c.alpha) << ")";
-}
-inline std::ostream& operator<<(std::ostream& os, const KRVRect& r) {
-  return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-inline std::ostream& operator<<(std::ostream& os, const KRVPoint& p) { return os << "(" << p.x << ", " << p.y << ")"; }

@@ -84,8 +84,9 @@ void KRV_AAX_ControllerWrapper::editorBatchMarker(int32_t index) {
   batchEchoExpected = batchCount - 2;
   batchCounting = 0;
   batchCount = -1;
-  // With no echo to wait for, nothing else would ever close the batch.
-  if (batchEchoExpected <= 0) {
+  // With no echo to wait for, or every one already in (a synchronous host),
+  // nothing else would ever close the batch.
+  if (batchEchoExpected <= 0 || batchEchoCount > batchEchoExpected) {
     batchEchoExpected = 0;
     batchActive = 0;
   }

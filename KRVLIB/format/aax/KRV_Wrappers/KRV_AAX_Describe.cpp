@@ -6,6 +6,7 @@
 #include "AAX_IHostServices.h"
 #include "KRVAlgorithmContext.h"
 #include "KRV_AAX_DirectData.h"
+#include "KRV_AAX_GUIWrapper.h"
 #include "KRV_AAX_ParametersWrapper.h"
 #include "KRV_AAX_Render.h"
 
@@ -110,6 +111,7 @@ AAX_Result describeMeters(AAX_IEffectDescriptor& effect) {
 
 void* procAddress(AAX_IEffectParameters* (*proc)()) { return reinterpret_cast<void*>(proc); }
 void* procAddress(AAX_IEffectDirectData* (*proc)()) { return reinterpret_cast<void*>(proc); }
+void* procAddress(AAX_IEffectGUI* (*proc)()) { return reinterpret_cast<void*>(proc); }
 
 }  // namespace
 
@@ -141,6 +143,8 @@ AAX_Result describeEffect(AAX_IEffectDescriptor& effect) {
   KRV_DESCRIBE_CHECK(
       effect.AddProcPtr(procAddress(&KRV_AAX_DirectData::create), kAAX_ProcPtrID_Create_EffectDirectData),
       "err == AAX_SUCCESS");
+  KRV_DESCRIBE_CHECK(effect.AddProcPtr(procAddress(&KRV_AAX_GUI_WRAPPER::create), kAAX_ProcPtrID_Create_EffectGUI),
+                     "err == AAX_SUCCESS");
   return describeMeters(effect);
 }
 

@@ -105,7 +105,12 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::GetParameterStringFromValue(AAX_CParamID 
 
 void KRV_AAX_PARAMETERS_WRAPPER::forwardTouchedUpdate(int32_t index, double value) {
   KRV_AAX_ControllerWrapper& w = controller;
-  if (w.batchEchoExpected <= 0) {
+  if (w.batchCounting) {
+    // A synchronous host echoes while the editor's batch is still open: the
+    // echo is counted, so the batch's end knows what it no longer waits for.
+    w.setParameter(index, value);
+    ++w.batchEchoCount;
+  } else if (w.batchEchoExpected <= 0) {
     w.setParameter(index, value);
   } else if (w.batchEchoCount == 0) {
     w.setParameter(kTagBatchBegin, 1.0);
@@ -127,6 +132,9 @@ AAX_Result KRV_AAX_PARAMETERS_WRAPPER::UpdateParameterNormalizedValue(AAX_CParam
   const AAX_Result result = AAX_CEffectParameters::UpdateParameterNormalizedValue(id, value, source);
   const int32_t index = findParameterIndex(id);
   if (index < 0 || index >= kKRVHostParameterCount) return result;
+  // The host's echo of the editor's own push is not forwarded; while the
+  // editor's batch counts, it still counts as one of the batch's echoes.
+  if (source == AAX_eUpdateSource_Parameter && controller.batchCounting) ++controller.batchEchoCount;
   if (source == AAX_eUpdateSource_Parameter || source == AAX_eUpdateSource_Chunk || source == AAX_eUpdateSource_Delay)
     return result;
   AAX_IAutomationDelegate* automation = AutomationDelegate();

@@ -1,6 +1,5 @@
-// The mastering panel in a V1 wrapper that stands in for the host: it
-// records what the panel sends and echoes it back as the host does (host
-// parameters limited to 0..1), and records resize requests.
+// The mastering panel in the echoing stand-in for the host, and the same
+// scripted with double clicks and keys for typed entry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "CKRVViewContainerWrapper.h"
+#include "EchoingPanelHost.h"
 #include "KRVBaseControl.h"
 #include "KRVFrame.h"
 #include "KRVParameterModel.h"
@@ -17,50 +17,14 @@
 #include "KRVVSTGUIEditorWrapperV1.h"
 #include "KRVValueGuards.h"
 #include "ManualLoopClock.h"
+#include "PanelTableText.h"
 #include "QuillonHXEditor.h"
 #include "TkKeyEvent.h"
 
-struct SentValue {
-  int32_t index;
-  double value;
-};
+using PanelHost = EchoingPanelHost<QuillonHXEditor>;
 
-class PanelHost : public Halcyra::KRVVSTGUIEditorWrapperV1 {
+class PanelWrapper : public ScriptedPanel<QuillonHXEditor> {
  public:
-  void setParameterFromEditor(int32_t index, double value) override {
-    sent.push_back({index, value});
-    if (echo) setParameterFromHost(index, index < kKRVHostParameterCount ? krvClampUnit(value) : value);
-  }
-  void resizeEditor(int32_t width, int32_t height) override {
-    resizes.push_back({0, 0, double(width), double(height)});
-  }
-
-  QuillonHXEditor* panel() { return static_cast<QuillonHXEditor*>(getEditor()); }
-  // What the host pushes after an open: every host parameter's value.
-  void pushValues(const double (&values)[14]) {
-    for (int32_t i = 0; i < 14; ++i) setParameterFromHost(i, values[i]);
-  }
-
-  std::vector<SentValue> sent;
-  std::vector<KRVRect> resizes;
-  bool echo = true;
-};
-
-// Opened headless and driven by scripted pointer and keys, in panel pixels
-// (V1: the window is the panel), under a test clock for double clicks.
-class PanelWrapper : public PanelHost {
- public:
-  bool openHeadless() { return open(nullptr, krvtk::PlatformType::kHeadless); }
-
-  void press(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseDown({p.x, p.y}, buttons); }
-  void move(const KRVPoint& p, uint32_t buttons = 0) { frame->platformMouseMoved({p.x, p.y}, buttons); }
-  void release(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) { frame->platformMouseUp({p.x, p.y}, buttons); }
-  // A click of its own, never the second half of a double click.
-  void click(const KRVPoint& p, uint32_t buttons = kKRVButtonLeft) {
-    loopClock.advance(1000);
-    press(p, buttons);
-    release(p, buttons);
-  }
   void doubleClick(const KRVPoint& p) {
     click(p);
     loopClock.advance(100);
@@ -75,22 +39,9 @@ class PanelWrapper : public PanelHost {
     for (int i = 0; i < 40; ++i) key(krvtk::VirtualKey::kBackspace);
     type(text);
   }
-
-  ManualLoopClock loopClock;
 };
 
-// The controls the panel's container holds, in drawing order.
-inline std::vector<KRVBaseControl*> controlsOf(KRVViewContainer* container) {
-  std::vector<KRVBaseControl*> controls;
-  auto* handle = dynamic_cast<Halcyra::CKRVViewContainerWrapper*>(container);
-  if (!handle) return controls;
-  krvtk::ViewContainer* view = handle->getContainer();
-  for (int32_t i = 0; i < view->getNbViews(); ++i)
-    if (auto* engineView = dynamic_cast<KRVEngineView*>(view->getView(i))) controls.push_back(engineView->getControl());
-  return controls;
-}
-
-inline KRVPoint centreOf(const KRVRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using paneltable::controlsOf;
 
 // A known set of host values: Valve, L, SC-HPF 380, Valve Mid, Auto, attack
 // 2, release 4, 3:1, Compression 6.5, make-up 4.5 dB, Dry off at -24 dB, Wet

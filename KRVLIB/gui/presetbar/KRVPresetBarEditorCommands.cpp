@@ -1,0 +1,304 @@
+// The bar's commands (control changes) and how it follows the values pushed
+// into the editor.
+#include <cstdio>
+#include <cstring>
+
+#include "KRVFileSystem.h"
+#include "KRVGuiCommandTag.h"
+#include "KRVLocalTime.h"
+#include "KRVMasterGraphicalEngine.h"
+#include "KRVMessageBox.h"
+#include "KRVPresetBarEditor.h"
+#include "KRVPresetClipboard.h"
+#include "KRVPresetDatabase.h"
+#include "KRVPresetFileWriter.h"
+#include "KRVPresetPaths.h"
+#include "KRVPresetState.h"
+#include "KRVViewContainer.h"
+#include "KRVZoomRule.h"
+#include "PresetBarConfigMenu.h"
+#include "PresetBarPresetMenu.h"
+#include "PresetBarScaleCornerControl.h"
+#include "PresetBarScaleMenuButton.h"
+
+namespace {
+
+constexpr const char kWriteFailed[] = "Could not write the preset file";
+constexpr const char kSaveTitle[] = "Save preset";
+
+// Both parts of the path fit the library's folder and name buffers.
+bool fitsPathParts(const char* path) {
+  const char* last = std::strrchr(path, kKRVPathSeparator);
+  if (!last) return std::strlen(path) < size_t(kKRVPresetPathBufferSize);
+  return size_t(last - path) + 1 < size_t(kKRVPresetPathBufferSize) &&
+         std::strlen(last + 1) < size_t(kKRVPresetPathBufferSize);
+}
+
+bool isBarTag(int32_t tag) { return tag >= kKRVFirstBarTag && tag <= kKRVLastBarTag; }
+
+bool isBrowserTag(int32_t tag) {
+  if (tag == kTagBankTabs || tag == kTagGroupColumn || tag == kTagPresetColumns || tag == kTagInfoLine ||
+      tag == kTagDesignerPhoto)
+    return true;
+  for (int32_t spare : kKRVBrowserSpareTags)
+    if (tag == spare) return true;
+  return false;
+}
+
+}  // namespace
+
+void KRVPresetBarEditor::controlChanged(int32_t tag, double value) {
+  if (!isBarTag(tag)) return;
+  if (isBrowserTag(tag)) {
+    if (browser) browser->handleCommand(tag, value);
+    return;
+  }
+  switch (tag) {
+    case kTagPresetName:
+      if (configOpen) toggleConfigMenu();
+      togglePresetMenu();
+      break;
+    case kTagPresetNudge:
+      nudgePreset(value);
+      break;
+    case kTagSave:
+      savePreset();
+      break;
+    case kTagCopy:
+      copyPreset();
+      break;
+    case kTagPaste:
+      pastePreset();
+      break;
+    case kTagOpenManual:
+    case kTagHints:
+    case kTagConfigTabs:
+      if (configMenu) configMenu->handleCommand(tag, value);
+      break;
+    case kTagZoom:
+      applyZoom();
+      break;
+    case kTagConfigMenu:
+      if (browserOpen) togglePresetMenu();
+      toggleConfigMenu();
+      break;
+    case kTagUndoRedo:
+      undoRedo(value);
+      break;
+    case kTagABSwitch:
+      switchSetup(value);
+      break;
+    case kTagABCopy:
+      copySetup();
+      break;
+    case kTagClosePopups:
+      closePopups();
+      break;
+    default:
+      break;
+  }
+}
+
+void KRVPresetBarEditor::parameterChanged(int32_t index, double value) {
+  if (notificationGuard) return;
+  switch (index) {
+    case kTagPresetSnapshot:
+      takeSnapshot();
+      return;
+    case kTagHints:
+      if (configMenu) configMenu->refresh(index, value);
+      return;
+    case kTagZoomSetting:
+      syncZoom();
+      return;
+    case kTagRefreshAll:
+      refreshAll();
+      return;
+    case kTagShowAbout:
+      aboutShown(index, value);
+      return;
+    case kTagHideAbout:
+      aboutHidden(index, value);
+      return;
+    default:
+      // The modified mark follows every change of a stored parameter.
+      if (index >= 0 && index < kKRVStoredParameterCount) updatePresetName();
+      return;
+  }
+}
+
+void KRVPresetBarEditor::refreshAfterSelection() {
+  updatePresetName();
+  if (browser) browser->refresh();
+}
+
+void KRVPresetBarEditor::refreshAll() {
+  updatePresetName();
+  if (browser) browser->refresh();
+  updateABButtons();
+  syncZoom();
+}
+
+void KRVPresetBarEditor::previousPreset() {
+  KRVPresetState* s = presetState;
+  s->beginUndoStep();
+  const int32_t index = s->selection.index > 0 ? s->selection.index - 1 : 0;
+  s->selection.index = index;
+  loadPresetEntry(s->selection.bankKind, s->selection.group, index, s->activeWorking);
+  *s->activeLoaded = *s->activeWorking;
+  *s->activeModified = 0;
+  s->applyRecord(s->activeWorking);
+  s->endUndoStep();
+}
+
+void KRVPresetBarEditor::nudgePreset(double value) {
+  if (presetState) {
+    if (float(value) > 0.5f) {
+      presetState->nextPreset();
+    } else {
+      previousPreset();
+    }
+  }
+  refreshAfterSelection();
+}
+
+void KRVPresetBarEditor::savePreset() {
+  KRVPresetState* s = presetState;
+  if (!s || !gPresetNameBuffer) return;
+  const KRVPresetRecord* active = s->activeWorking;
+  std::snprintf(gPresetNameBuffer, kKRVPresetPathBufferSize, "%.*s", kKRVPresetNameSize - 1,
+                active ? active->name : "current");
+  setPresetFileExtension(gPresetNameBuffer, kKRVPresetPathBufferSize);
+  char path[kPathBytes] = {};
+  if (!savePresetFileDialog("Save preset", gUserPresetRoot, gPresetNameBuffer, "KRV Preset", "krv", path)) return;
+  // Exactly one ".krv", and both parts in their buffers, or nothing is written.
+  if (!setPresetFileExtension(path, kPathBytes) || !fitsPathParts(path)) {
+    krvMessageBox(kKRVPresetPathTooLong, kSaveTitle);
+    return;
+  }
+  splitPresetPath(path);
+  uint8_t* blob = nullptr;
+  const int32_t size = s->buildPresetBlob(&blob, s->activeWorking);
+  const KRVPresetFileWrite written = krvWritePresetFile(path, blob, uint32_t(size));
+  delete[] blob;
+  if (written == KRVPresetFileWrite::kWriteFailed) krvMessageBox(kWriteFailed, path);
+  scanUserPresets();
+  if (browser) browser->refresh();
+}
+
+void KRVPresetBarEditor::copyPreset() {
+  KRVPresetState* s = presetState;
+  if (!s) return;
+  s->clipboardRecord = *s->activeWorking;
+  const std::tm now = krvLocalTime();
+  char clock[24] = {};
+  std::strftime(clock, sizeof clock, "%H:%M:%S", &now);
+  clock[8] = '\0';
+  char name[40];
+  std::snprintf(name, sizeof name, "clipboard %s", clock);
+  setPresetRecordName(&s->clipboardRecord, name);
+  uint8_t* blob = nullptr;
+  const int32_t size = s->buildPresetBlob(&blob, &s->clipboardRecord);
+  krvWritePresetClipboard(blob, uint32_t(size));
+  delete[] blob;
+}
+
+void KRVPresetBarEditor::pastePreset() {
+  KRVPresetState* s = presetState;
+  // What the clipboard does not hold as a whole preset leaves the active setup as it was.
+  if (s && krvReadPresetClipboard(&s->clipboardRecord)) {
+    *s->activeWorking = s->clipboardRecord;
+    *s->activeLoaded = *s->activeWorking;
+    *s->activeModified = 0;
+    s->applyRecord(s->activeWorking);
+    s->selection.index = -1;
+  }
+  updatePresetName();
+}
+
+void KRVPresetBarEditor::switchSetup(double value) {
+  if (KRVPresetState* s = presetState) {
+    KRVPresetSetup& setup = value < 0.5 ? s->setupA : s->setupB;
+    s->activeWorking = &setup.working;
+    s->activeLoaded = &setup.loaded;
+    s->activeModified = &setup.modified;
+    s->applyRecord(s->activeWorking);
+  }
+  updateABButtons();
+  refreshAfterSelection();
+}
+
+void KRVPresetBarEditor::copySetup() {
+  if (presetState) presetState->copySetup(presetState->activeWorking == &presetState->setupA.working);
+}
+
+void KRVPresetBarEditor::undoRedo(double value) {
+  if (!presetState) return;
+  // The name follows the applied values; the browser shows the selection at its next refresh.
+  if (float(value) > 0.5f) {
+    presetState->redo();
+  } else {
+    presetState->undo();
+  }
+}
+
+void KRVPresetBarEditor::applyZoom() {
+  if (!zoomButton) return;
+  PresetBarScaleMenuButton* source = nullptr;
+  if (zoomButton->isZoomPending()) {
+    source = zoomButton;
+  } else if (zoomCorner && cornerShown) {
+    source = zoomCorner;
+  }
+  if (!source) return;
+  double zoom = source->getZoom();
+  clampZoom(&zoom);
+  source->setZoom(zoom);
+  setZoom(zoom);
+  if (presetState) presetState->setZoom(requestedZoom);
+  updateZoomLabels();
+}
+
+void KRVPresetBarEditor::closePopups() {
+  if (browserOpen) controlChanged(kTagPresetName, 1.0);
+  if (configOpen) {
+    if (browserOpen) togglePresetMenu();
+    toggleConfigMenu();
+  }
+}
+
+void KRVPresetBarEditor::aboutShown(int32_t index, double value) {
+  notificationGuard = 1;
+  if (configOpen) {
+    engine->removeViewContainer(configContainer);
+    configOpen = 0;
+  }
+  if (configMenu) {
+    configMenu->refresh(index, value);
+    configMenu->clearTabSwitchPending();
+  }
+  // Opened again, it lies above the about box.
+  if (!configOpen) toggleConfigMenu();
+  notificationGuard = 0;
+}
+
+void KRVPresetBarEditor::aboutHidden(int32_t index, double value) {
+  notificationGuard = 1;
+  bool ownSwitch = false;
+  if (configMenu) {
+    configMenu->refresh(index, value);
+    ownSwitch = configMenu->isTabSwitchPending();
+    configMenu->clearTabSwitchPending();
+  }
+  if (configOpen && !ownSwitch) toggleConfigMenu();
+  notificationGuard = 0;
+}
+
+void KRVPresetBarEditor::takeSnapshot() {
+  KRVPresetState* s = presetState;
+  if (s && s->activeLoaded && s->activeModified) {
+    *s->activeLoaded = *s->activeWorking;
+    *s->activeModified = 0;
+  }
+  updatePresetName();
+}

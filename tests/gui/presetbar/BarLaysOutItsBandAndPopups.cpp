@@ -1,0 +1,325 @@
+// The preset bar as the editor builds it at every open, on the mastering
+// panel: its layout for four panel sizes, the controls with their tags,
+// rectangles and tooltips, the popups and the order of their notifications
+// and resize batches, the name plate and A/B buttons, the idle's fades, and
+// the zoom corner.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ABCompPresetBarControl.h"
+#include "ABCopyPresetBarControl.h"
+#include "BarWrapper.h"
+#include "KRVConfigMenu2waySwitch.h"
+#include "KRVCustomizableOptionMenu.h"
+#include "KRVGlobalSettingDefaults.h"
+#include "KRVGuiCommandTag.h"
+#include "KRVKickButton.h"
+#include "KRVViewContainer.h"
+#include "PresetBarConfigMenu.h"
+#include "PresetBarConfigMenuButton.h"
+#include "PresetBarNameControl.h"
+#include "PresetBarPresetMenu.h"
+#include "PresetBarScaleCornerControl.h"
+#include "PresetBarScaleMenuButton.h"
+#include "PresetBarScaleOptionMenuHandler.h"
+#include "TkViewContainer.h"
+
+namespace {
+
+// Only the layout is asked of it.
+class LayoutOnly : public KRVPresetBarEditor {
+ public:
+  LayoutOnly() : KRVPresetBarEditor(nullptr) {}
+  void setShowHints(bool) override {}
+  bool openPresetFileDialog(const char*, const char*, const char*, const char*, char*) override { return false; }
+  bool savePresetFileDialog(const char*, const char*, const char*, const char*, const char*, char*) override {
+    return false;
+  }
+  void setZoom(double) override {}
+  KRVViewContainer* createOverlayContainer(const KRVRect&) override { return nullptr; }
+};
+
+std::string row(const char* name, const KRVRect& r) {
+  std::ostringstream line;
+  line << std::left << std::setw(14) << name << r;
+  return line.str();
+}
+
+std::vector<std::string> layoutTable(int32_t w, int32_t h) {
+  LayoutOnly bar;
+  bar.computeLayout(w, h);
+  const KRVPresetBarLayout& l = bar.getLayout();
+  return {row("zoom button", l.zoomButton),
+          row("nudge arrows", l.nudgeArrows),
+          row("name field", l.nameField),
+          row("config button", l.configButton),
+          row("save", l.save),
+          row("copy", l.copy),
+          row("paste", l.paste),
+          row("A/B switch", l.abSwitch),
+          row("A/B copy", l.abCopy),
+          row("undo/redo", l.undoRedo),
+          row("close zone 1", l.closeZone1),
+          row("close zone 2", l.closeZone2),
+          row("browser area", l.browserArea),
+          row("config area", l.configArea),
+          row("corner area", l.cornerArea),
+          row("zoom corner", l.zoomCorner)};
+}
+
+class PresetBar : public BarFixture {
+ protected:
+  void SetUp() override {
+    BarFixture::SetUp();
+    open();
+  }
+  const KRVPresetBarLayout& bar() { return wrapper.getLayout(); }
+  bool attached(KRVViewContainer* c) { return parentOf(c) == wrapper.getKRVFrame(); }
+  // Every control of the band in the order it was added.
+  std::vector<KRVBaseControl*> bandControls() { return controlsIn(wrapper.getBarContainer()); }
+};
+
+}  // namespace
+
+TEST(PresetBarLayout, FourPanelSizes) {
+  const std::vector<std::string> mastering = {
+      "zoom button   (0, -1, 60, 27)",     "nudge arrows  (62, -1, 122, 27)",  "name field    (128, 3, 366, 23)",
+      "config button (601, -1, 631, 27)",  "save          (0, 25, 60, 53)",    "copy          (62, 25, 122, 53)",
+      "paste         (124, 25, 184, 53)",  "A/B switch    (186, 25, 246, 53)", "A/B copy      (248, 25, 308, 53)",
+      "undo/redo     (310, 25, 370, 53)",  "close zone 1  (367, -1, 600, 27)", "close zone 2  (371, 25, 631, 53)",
+      "browser area  (0, 52, 630, 327)",   "config area   (0, 52, 630, 327)",  "corner area   (0, 52, 630, 327)",
+      "zoom corner   (610, 255, 630, 275)"};
+  EXPECT_EQ(layoutTable(630, 275), mastering);
+
+  std::vector<std::string> open = mastering;
+  open[12] = "browser area  (0, 52, 630, 467)";
+  open[13] = "config area   (0, 52, 630, 467)";
+  open[14] = "corner area   (0, 52, 630, 467)";
+  open[15] = "zoom corner   (610, 395, 630, 415)";
+  EXPECT_EQ(layoutTable(630, 415), open);
+
+  std::vector<std::string> plain = mastering;
+  plain[3] = "config button (371, -1, 401, 27)";
+  plain[10] = "close zone 1  (367, -1, 370, 27)";
+  plain[11] = "close zone 2  (371, 25, 401, 53)";
+  plain[12] = "browser area  (0, 52, 400, 327)";
+  plain[13] = "config area   (0, 52, 400, 327)";
+  plain[14] = "corner area   (0, 52, 400, 327)";
+  plain[15] = "zoom corner   (380, 255, 400, 275)";
+  EXPECT_EQ(layoutTable(400, 275), plain);
+
+  std::vector<std::string> plainOpen = plain;
+  plainOpen[3] = "config button (391, -1, 421, 27)";
+  plainOpen[10] = "close zone 1  (367, -1, 390, 27)";
+  plainOpen[11] = "close zone 2  (371, 25, 421, 53)";
+  plainOpen[12] = "browser area  (0, 52, 420, 467)";
+  plainOpen[13] = "config area   (0, 52, 420, 467)";
+  plainOpen[14] = "corner area   (0, 52, 420, 467)";
+  plainOpen[15] = "zoom corner   (400, 395, 420, 415)";
+  EXPECT_EQ(layoutTable(420, 415), plainOpen);
+
+  // A size below the fixed parts still gives ordered rectangles.
+  LayoutOnly tiny;
+  tiny.computeLayout(-10, -20);
+  EXPECT_EQ(tiny.getLayout().browserArea, (KRVRect{-10, 32, 0, 52}));
+  EXPECT_EQ(tiny.getLayout().closeZone1, (KRVRect{-40, -1, 367, 27}));
+}
+
+TEST_F(PresetBar, TheBandHoldsItsControlsWithTheirTagsRectanglesAndTooltips) {
+  struct Expected {
+    int32_t tag;
+    KRVRect rect;
+    const char* tooltip;
+  };
+  const Expected expected[] = {
+      {kTagZoom, bar().zoomButton,
+       "Scroll this percentage up or down to change the GUIs zoom factor. Double click to reset its state to the "
+       "default size (100%)"},
+      {kTagZoom, {61, -1, 62, 27}, ""},
+      {kTagSave, bar().save, "Click to save current setup as a *.krv preset file"},
+      {kTagPresetName, bar().nameField,
+       "Click to see the pop-up menu of all the presets in the currently loaded bank / Right-Click to edit the "
+       "current preset name"},
+      {kTagPresetNudge, bar().nudgeArrows, "Click the left/right arrow to switch the prev/next preset from the list"},
+      {kTagUndoRedo, bar().undoRedo, "Click the left/right arrow to undo/redo action"},
+      {kTagCopy, bar().copy, "Click to copy the current preset to clipboard"},
+      {kTagPaste, bar().paste, "Click to paste the preset from clipboard"},
+      {kTagABSwitch, bar().abSwitch, "Click to switch between A and B setups"},
+      {kTagABCopy, bar().abCopy, "Click to copy settings between A and B setups"},
+      {kTagConfigMenu, bar().configButton, "Click to open configuration menu"},
+      {kTagClosePopups, bar().closeZone1, ""},
+      {kTagClosePopups, bar().closeZone2, ""},
+  };
+  const std::vector<KRVBaseControl*> controls = bandControls();
+  ASSERT_EQ(controls.size(), std::size(expected));
+  for (size_t k = 0; k < controls.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(controls[k]->getTag(), expected[k].tag);
+    EXPECT_EQ(controls[k]->getRect(), expected[k].rect);
+    EXPECT_STREQ(controls[k]->getTooltipText() ? controls[k]->getTooltipText() : "", expected[k].tooltip);
+  }
+  PresetBarScaleOptionMenuHandler* handler = wrapper.getZoomMenuHandler();
+  EXPECT_EQ(handler->getZoomButton(), wrapper.getZoomButton());
+  EXPECT_EQ(wrapper.getZoomButton()->getOptionMenuHandler(), handler);
+  EXPECT_EQ(handler->getMenu()->getItemCount(), 11);
+  EXPECT_TRUE(wrapper.getABCopy()->isCopyFromA());
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Default") << "the active preset's name";
+  EXPECT_EQ(wrapper.getNameField()->getValue(), 0.0) << "the browser starts closed";
+  EXPECT_EQ(wrapper.getConfigButton()->getValue(), 0.0);
+  EXPECT_STREQ(wrapper.getZoomCorner()->getTooltipText(), "Drag to change the GUIs zoom factor");
+  for (KRVViewContainer* popup :
+       {wrapper.getBrowserContainer(), wrapper.getConfigContainer(), wrapper.getCornerContainer()})
+    EXPECT_FALSE(attached(popup));
+  EXPECT_TRUE(attached(wrapper.getBarContainer()));
+}
+
+TEST_F(PresetBar, TheBrowserOpensAfterThePanelGrewAndClosesBeforeItShrinks) {
+  wrapper.sent.clear();
+  clickBand(bar().nameField);
+  ASSERT_TRUE(wrapper.isBrowserOpen());
+  EXPECT_EQ(wrapper.sentIndices(), (std::vector<int32_t>{kTagBrowserOpened}));
+  EXPECT_EQ(wrapper.panelResizes.back(), (KRVRect{0, 0, 630, 415})) << "the panel grew before it was shown";
+  EXPECT_TRUE(attached(wrapper.getBrowserContainer()));
+  EXPECT_TRUE(wrapper.isResizeBatchOpen());
+  EXPECT_EQ(wrapper.getNameField()->getValue(), 1.0);
+
+  wrapper.sent.clear();
+  clickBand(bar().nameField);
+  EXPECT_FALSE(wrapper.isBrowserOpen());
+  EXPECT_FALSE(attached(wrapper.getBrowserContainer()));
+  EXPECT_FALSE(wrapper.isResizeBatchOpen());
+  EXPECT_EQ(wrapper.sentIndices(), (std::vector<int32_t>{kTagBrowserClosed}));
+  EXPECT_EQ(wrapper.panelResizes.back(), (KRVRect{0, 0, 630, 275}));
+  EXPECT_EQ(wrapper.frameSize(), (KRVRect{0, 0, 630, 327})) << "applied at once: the batch had ended";
+  EXPECT_EQ(wrapper.getNameField()->getValue(), 0.0);
+}
+
+TEST_F(PresetBar, TheConfigurationMenuTellsBeforeItOpensAndAfterItClosed) {
+  gHintsSetting = 0;
+  wrapper.sent.clear();
+  clickBand(bar().configButton);
+  ASSERT_TRUE(wrapper.isConfigOpen());
+  EXPECT_EQ(wrapper.sentIndices(), (std::vector<int32_t>{kTagConfigOpening}));
+  EXPECT_TRUE(wrapper.isResizeBatchOpen());
+  EXPECT_EQ(wrapper.getConfigButton()->getValue(), 1.0);
+  EXPECT_EQ(wrapper.getConfigMenu()->getHintsSwitch()->getValue(), 0.0) << "the process-wide hints setting";
+
+  wrapper.sent.clear();
+  clickBand(bar().configButton);
+  EXPECT_FALSE(wrapper.isConfigOpen());
+  EXPECT_EQ(wrapper.sentIndices(), (std::vector<int32_t>{kTagHideAbout, kTagConfigClosed}));
+  EXPECT_FALSE(wrapper.isResizeBatchOpen());
+  EXPECT_EQ(wrapper.getConfigButton()->getValue(), 0.0);
+  gHintsSetting = 1;
+}
+
+TEST_F(PresetBar, OnePopupAtATimeAndTheCloseZonesCloseWhateverIsOpen) {
+  clickBand(bar().configButton);
+  clickBand(bar().nameField);
+  EXPECT_FALSE(wrapper.isConfigOpen()) << "the name field closes the menu first";
+  EXPECT_TRUE(wrapper.isBrowserOpen());
+  clickBand(bar().configButton);
+  EXPECT_FALSE(wrapper.isBrowserOpen());
+  EXPECT_TRUE(wrapper.isConfigOpen());
+  for (const KRVRect zone : {bar().closeZone1, bar().closeZone2}) {
+    for (const bool browser : {true, false}) {
+      SCOPED_TRACE(browser ? "browser" : "menu");
+      if (browser) {
+        if (!wrapper.isBrowserOpen()) clickBand(bar().nameField);
+      } else if (!wrapper.isConfigOpen()) {
+        clickBand(bar().configButton);
+      }
+      clickBand(zone);
+      EXPECT_FALSE(wrapper.isBrowserOpen());
+      EXPECT_FALSE(wrapper.isConfigOpen());
+      EXPECT_FALSE(wrapper.isResizeBatchOpen());
+      clickBand(zone);  // nothing open: nothing happens
+      EXPECT_FALSE(wrapper.isBrowserOpen() || wrapper.isConfigOpen());
+    }
+  }
+}
+
+TEST_F(PresetBar, TheNamePlateShowsTheActiveNameAndItsModifiedMark) {
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Default");
+  EXPECT_FALSE(wrapper.getNameField()->isModified());
+  controller.setParameter(3, 0.93);  // a user change of a stored slot, echoed into the editor
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Default *");
+  EXPECT_TRUE(wrapper.getNameField()->isModified());
+  std::strcpy(state->activeWorking->name, "Renamed");
+  wrapper.parameterChanged(20, 0.5);  // a slot that is not stored: no refresh
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Default *");
+  wrapper.parameterChanged(kTagPresetSnapshot, 1.0);
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Renamed") << "the snapshot makes it the loaded record";
+  EXPECT_EQ(*state->activeModified, 0);
+
+  wrapper.setPresetState(nullptr);
+  wrapper.updatePresetName();
+  EXPECT_STREQ(wrapper.getNameField()->getNameText(), "Current");
+}
+
+TEST_F(PresetBar, TheABButtonsFollowTheActiveSetup) {
+  clickBand(bar().abSwitch);
+  EXPECT_EQ(state->activeWorking, &state->setupB.working);
+  EXPECT_EQ(wrapper.getABSwitch()->getValue(), 1.0);
+  EXPECT_FALSE(wrapper.getABCopy()->isCopyFromA()) << "the copy goes from B to A now";
+  clickBand(bar().abSwitch);
+  EXPECT_EQ(state->activeWorking, &state->setupA.working);
+  EXPECT_TRUE(wrapper.getABCopy()->isCopyFromA());
+}
+
+TEST_F(PresetBar, TheIdleFadesHighlightsAndRedrawsTheOpenBrowser) {
+  clickBand(bar().copy);
+  clickBand(bar().paste);
+  auto* copy = static_cast<PresetBarBasicControl*>(bandControls()[6]);
+  auto* paste = static_cast<PresetBarBasicControl*>(bandControls()[7]);
+  moveTo(500, 300);  // off both
+  ASSERT_TRUE(copy->isPressed() || copy->getHoverCountdown() > 0);
+  for (int tick = 0; tick < PresetBarBasicControl::kHoverTicks; ++tick) wrapper.idle();
+  for (PresetBarBasicControl* button : {copy, paste}) {
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_EQ(button->getHoverCountdown(), 0);
+  }
+}
+
+TEST_F(PresetBar, TheZoomCornerShowsUnderTheMouseAndDragsTheZoom) {
+  // The corner lies at (610, 255)..(630, 275) of the panel, 52 lower in the frame.
+  moveTo(620, 317);
+  wrapper.idle();
+  EXPECT_TRUE(wrapper.isCornerShown());
+  EXPECT_TRUE(attached(wrapper.getCornerContainer()));
+  moveTo(300, 200);
+  wrapper.idle();
+  EXPECT_FALSE(wrapper.isCornerShown()) << "away from the corner it goes";
+
+  press(620, 317);
+  wrapper.idle();
+  ASSERT_TRUE(wrapper.isCornerDragRunning());
+  // Dragging to 1.1 times the start on x: 1 + 0.1 x 1.02.
+  moveTo(682, 317, kKRVButtonLeft);
+  wrapper.idle();
+  EXPECT_NEAR(wrapper.getRequestedZoom(), 1.102, 1e-9);
+  EXPECT_EQ(state->zoomPercent, 110);
+  EXPECT_STREQ(wrapper.getZoomButton()->getLabel(), "110%");
+  wrapper.idle();
+  EXPECT_NEAR(wrapper.getRequestedZoom(), 1.102, 1e-9) << "the pointer did not move: the zoom stays";
+  // Back to half the start: 1 - 0.5 x 0.9 = 0.55, limited to 0.7.
+  moveTo(310, 317, kKRVButtonLeft);
+  wrapper.idle();
+  EXPECT_DOUBLE_EQ(wrapper.getRequestedZoom(), 0.7);
+  EXPECT_STREQ(wrapper.getZoomCorner()->getLabel(), "70%");
+  release(310, 317);
+  wrapper.idle();
+  EXPECT_FALSE(wrapper.isCornerDragRunning());
+
+  wrapper.setZoom(1.0);
+  clickBand(bar().nameField);
+  moveTo(620, 317 + 140);  // the corner of the grown panel
+  wrapper.idle();
+  EXPECT_FALSE(wrapper.isCornerShown()) << "not while a popup is open";
+}

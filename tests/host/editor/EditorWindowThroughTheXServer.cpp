@@ -1,0 +1,120 @@
+// `krvhost editor --window` under a private X server: the window takes the
+// editor's size, a drag on the Compression knob with the server's pointer
+// changes the parameter in the host (krvhost prints it), the window grows
+// with the preset browser, and closing the window ends krvhost. Without a display the command is a one-line error.
+#include <fstream>
+#include <sstream>
+
+#include "KrvhostProcess.h"
+#include "PrivateXServer.h"
+
+namespace {
+
+std::string bundleOf(const std::string& library) {
+  std::string path = library;
+  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
+  return path;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The first line of a program's output, or empty.
+std::string outputOf(const std::vector<std::string>& argv) {
+  const std::string path = ::testing::TempDir() + "xdotool-" + std::to_string(getpid());
+  std::string command;
+  for (const std::string& a : argv) command += q(a) + " ";
+  if (std::system((command + "> " + q(path) + " 2>/dev/null").c_str()) != 0) return "";
+  std::string line;
+  std::ifstream(path) >> line;
+  unlink(path.c_str());
+  return line;
+}
+
+TEST(KrvhostEditorWindow, ADragChangesTheParameterTheBrowserGrowsTheWindowAndClosingItEndsKrvhost) {
+  const std::string missing = xtest::PrivateXServer::missingPrograms({"xdotool"});
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  xtest::PrivateXServer server;
+  ASSERT_TRUE(server.started());
+  const ToolProcess tool = startTool("editor " + q(bundleOf(KRV_TEST_PLAIN_LIBRARY)) + " --window");
+
+  std::string window;
+  auto pause = [] { usleep(20 * 1000); };
+  ASSERT_TRUE(xtest::waitFor(
+      [&] {
+        return !(window = outputOf({"xdotool", "search", "--name", "KRV quillon"})).empty();
+      },
+      pause, 15000));
+  auto geometry = [&] {
+    const std::string path = ::testing::TempDir() + "geometry-" + std::to_string(getpid());
+    std::system(("xdotool getwindowgeometry " + window + " > " + q(path)).c_str());
+    const std::string text = fileText(path);
+    unlink(path.c_str());
+    return text;
+  };
+  EXPECT_NE(geometry().find("400x327"), std::string::npos) << geometry();
+
+  // The Compression knob's centre: (200, 200) on the panel, 52 pixels of band above it.
+  auto x = [&](const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return xtest::runToEnd(argv);
+  };
+  ASSERT_EQ(x({"mousemove", "--window", window, "200", "252"}), 0);
+  usleep(300 * 1000);
+  ASSERT_EQ(x({"mousedown", "1"}), 0);
+  usleep(200 * 1000);
+  ASSERT_EQ(x({"mousemove", "--window", window, "200", "222"}), 0);
+  usleep(200 * 1000);
+  ASSERT_EQ(x({"mouseup", "1"}), 0);
+  EXPECT_TRUE(xtest::waitFor(
+      [&] { return fileText(tool.outPath).find("5: Compression = 0.6000 (6.00)") != std::string::npos; }, pause, 10000))
+      << fileText(tool.outPath);
+
+  // The preset name in the band opens the browser; the window follows the editor's size.
+  ASSERT_EQ(x({"mousemove", "--window", window, "247", "13", "click", "1"}), 0);
+  EXPECT_TRUE(xtest::waitFor([&] { return geometry().find("420x467") != std::string::npos; }, pause, 10000))
+      << geometry();
+
+  ASSERT_EQ(x({"windowclose", window}), 0);
+  const ToolRun run = waitTool(tool);
+  EXPECT_EQ(run.code, 0) << firstError(run);
+}
+
+TEST(KrvhostEditorWindow, WithoutADisplayItIsAOneLineError) {
+  const std::string bundle = bundleOf(KRV_TEST_PLAIN_LIBRARY);
+  const char* own = std::getenv("DISPLAY");
+  const std::string before = own ? own : "";
+  // A display number no server listens on.
+  int unused = 4077;
+  while (xtest::pathExists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  const std::string absent = ":" + std::to_string(unused);
+  const std::string absentError = "krvhost: error: cannot open the display \"" + absent + "\"";
+  const struct {
+    const char* display;  // null: not set
+    const char* error;
+  } cases[] = {
+      {nullptr, "krvhost: error: no display to open a window on (DISPLAY is not set)"},
+      {absent.c_str(), absentError.c_str()},
+  };
+  for (const auto& c : cases) {
+    if (c.display)
+      setenv("DISPLAY", c.display, 1);
+    else
+      unsetenv("DISPLAY");
+    const ToolRun run = runTool("editor " + q(bundle) + " --window");
+    EXPECT_EQ(run.code, 1);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0], c.error);
+  }
+  if (own)
+    setenv("DISPLAY", before.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+}
+
+}  // namespace
