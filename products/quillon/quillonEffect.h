@@ -37,8 +37,14 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
   bool smoothersSettled() const;
   template <typename Sample, bool Stereo, bool Settled>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
+  template <typename Sample, bool Stereo, bool Settled>
+  void detectLoop(const Sample* const in[2], int32_t offset, int32_t count);
+  template <typename Sample, bool Stereo, bool Settled>
+  [[gnu::target("avx2")]] void detectLoopAvx2(const Sample* const in[2], int32_t offset, int32_t count);
   void cutoffChunk(int32_t count);
+  template <bool Meter>
   void followEnvelopeChunk(int32_t count);
+  void meterChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
   template <typename Sample, bool Stereo, bool Valve>

@@ -15,8 +15,7 @@ struct quillonKernelScratch {
     for (double& e : envelope) e = 1.0;
   }
 
-  double noise[2 * kQuillonChunkFrames + 4] = {};  // the noise floor, update by update
-  double drivenLR[2 * kQuillonChunkFrames] = {};   // driven input with noise, L and R interleaved (mono: L only)
+  double drivenLR[2 * kQuillonChunkFrames] = {};  // driven input with noise, L and R interleaved (mono: L only)
   double detector[kQuillonChunkFrames] = {};
   double fast[kQuillonChunkFrames] = {};  // fast and slow detector envelopes
   double slow[kQuillonChunkFrames] = {};
@@ -24,7 +23,10 @@ struct quillonKernelScratch {
   KRVLowPassDesigns design;                 // the time filter retuned to it
   double inverseDrive[kQuillonChunkFrames] = {};
   double output[kQuillonChunkFrames] = {};  // smoothed output gain
+  bool scaleInPlace = false;                // the last chunk was settled: both arrays hold its values throughout
   double envelope[kQuillonChunkFrames] = {};
   double gain[kQuillonChunkFrames] = {};
-  double shaped[2 * kQuillonChunkFrames] = {};  // gain x driven input, then the valve (layout of drivenLR)
+  double meterForward[kQuillonChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
+  double shapedL[kQuillonChunkFrames] = {};       // gain x driven input, then the valve
+  double shapedR[kQuillonChunkFrames] = {};
 };

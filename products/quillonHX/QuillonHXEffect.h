@@ -40,8 +40,9 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
   template <bool AutoTimes>
   void speedAndScaleChunk(int32_t count);
-  template <bool AutoTimes>
+  template <bool AutoTimes, bool Meter>
   void followEnvelopeChunk(int32_t count);
+  void meterChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
   template <typename Sample, int32_t Mode, bool Valve>

@@ -1,11 +1,11 @@
 // The per-sample compressor of QuillonHXEffect. Each block is cut into chunks
 // that run in passes, each doing for the whole chunk what the per-sample order
 // would do, so the output is the same bits while only the envelope stays serial:
-//   detect:  smoothing, noise, drive (element-wise), then side-chain filter,
-//            power, fast/slow envelopes
+//   detect:  smoothing, then noise, drive, side-chain filter, power and the
+//            fast/slow envelopes sample by sample
 //   speed:   program-dependent cutoffs and output scale, element-wise
-//   follow:  attack/release envelope
-//   gain:    ratio curve and meter smoother
+//   follow:  attack/release envelope, and the meter smoother one chunk late
+//   gain:    ratio curve
 //   write:   gain, valve, output scaling and the stereo-mode matrix
 // Mode, curve, valve and automatic timing are fixed per block, so each pass is a
 // specialised loop. Every filter here is a high-pass or low-pass design, stepped
@@ -14,6 +14,7 @@
 
 #include "KRVBiquadPair.h"
 #include "KRVCleanSample.h"
+#include "KRVFeedbackRun.h"
 #include "KRVGlide.h"
 #include "KRVLanes.h"
 #include "KRVMath.h"
@@ -21,6 +22,7 @@
 #include "KRVRatioCurves.h"
 #include "KRVStepDispatch.h"
 #include "KRVValveShape.h"
+#include "KRVVectorPath.h"
 #include "QuillonHXEffect.h"
 #include "QuillonHXKernelCurves.h"
 
@@ -91,18 +93,25 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   if (frames < 1) return;
   const int32_t mode = stereoMode;
   const bool valve = processMode == 2;
+  // The meter smoother steps through a chunk's gains one chunk late, inside
+  // the next chunk's envelope loop, where its chain runs beside the envelope's.
+  int32_t unmetered = 0;
   for (int32_t offset = 0; offset < frames; offset += kQuillonHXChunkFrames) {
     const int32_t count = frames - offset < kQuillonHXChunkFrames ? frames - offset : kQuillonHXChunkFrames;
     withMode(mode, [&]<int32_t Mode>() { detectChunk<Sample, Mode>(in, offset, count); });
+    const bool meterRides = unmetered == count;
+    if (!meterRides) meterChunk(unmetered);
     withBool(block.autoTimes, [&]<bool Auto>() {
       speedAndScaleChunk<Auto>(count);
-      followEnvelopeChunk<Auto>(count);
+      withBool(meterRides, [&]<bool Meter>() { followEnvelopeChunk<Auto, Meter>(count); });
     });
     withStep<kQuillonHXRatioSteps>(block.ratioStep, [&]<int32_t Curve>() { gainChunk<Curve>(count); });
     withMode(mode, [&]<int32_t Mode>() {
       withBool(valve, [&]<bool Valve>() { writeChunk<Sample, Mode, Valve>(out, offset, count, block); });
     });
+    unmetered = count;
   }
+  meterChunk(unmetered);
 }
 
 // The smoothers of the chunk. Once one step moves none of them they stay put
@@ -128,9 +137,17 @@ void QuillonHXEffect::glideChunk(int32_t count) {
     s.dry[i] = levels[0];
     s.wet[i] = levels[1];
   };
+  // Settled values fill every entry, so a chunk after one finds the same bits in place.
+  using krvmath::sameBits;
+  const bool inPlace = s.smoothersSettled && settled && sameBits(s.drive[0], gains[0]) &&
+                       sameBits(s.makeup[0], gains[1]) && sameBits(s.dry[0], levels[0]) &&
+                       sameBits(s.wet[0], levels[1]);
+  s.smoothersSettled = settled;
+  s.settledInPlace = inPlace;
   store(0);
   if (settled) {
-    for (int32_t i = 1; i < count; ++i) store(i);
+    if (!inPlace)
+      for (int32_t i = 1; i < kQuillonHXChunkFrames; ++i) store(i);
   } else {
     for (int32_t i = 1; i < count; ++i) {
       step();
@@ -144,40 +161,44 @@ void QuillonHXEffect::glideChunk(int32_t count) {
   wetSmoothed = levels[1];
 }
 
-// The detector: the driven inputs with their noise, element-wise over the
-// chunk, then the serial side-chain and envelope filters, each pair in one
-// vector (the two side-chain filters, the fast and slow envelopes).
-template <typename Sample, int32_t Mode>
-void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
-  QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
-  glideChunk(count);
-  noise.fill(s.noise, 2 * count);  // two updates per sample: a, then b
-  krvCleanSamples(in[0] + offset, s.left, count);
-  krvCleanSamples(in[1] + offset, s.right, count);
-  for (int32_t i = 0; i < span; ++i) {
-    const double L = s.left[i], R = s.right[i];
-    double a, b;
-    if constexpr (Mode == kModeM) {
-      a = b = (R + L) * 0.5;
-    } else if constexpr (Mode == kModeL) {
-      a = b = L;
-    } else if constexpr (Mode == kModeOO) {
-      a = L;
-      b = R;
-    } else if constexpr (Mode == kModeR) {
-      a = b = R;
-    } else {
-      a = b = L - R;
-    }
-    store2(s.drivenAB + 2 * i, load2(s.noise + 2 * i) + s.drive[i] * Double2{a, b});
-  }
+namespace {
 
-  KRVBiquadPair highPass(*sidechainHighPass[0], *sidechainHighPass[1]);
-  KRVBiquadPair envelopes(*fastEnvelopeFilter, *slowEnvelopeFilter);
+// What the detector and the gain act on in each stereo mode: (a, b).
+template <int32_t Mode>
+KRV_INLINE Double2 detectorInputs(double L, double R) {
+  if constexpr (Mode == kModeM) {
+    const double m = (R + L) * 0.5;
+    return Double2{m, m};
+  } else if constexpr (Mode == kModeL) {
+    return Double2{L, L};
+  } else if constexpr (Mode == kModeOO) {
+    return Double2{L, R};
+  } else if constexpr (Mode == kModeR) {
+    return Double2{R, R};
+  } else {
+    const double side = L - R;
+    return Double2{side, side};
+  }
+}
+
+// The detector's serial loop: the driven inputs with their noise, the
+// side-chain filters, the power and the fast/slow envelopes, sample by sample.
+// The noise updates, the side-chain pair and the envelope pair are three
+// independent chains in one loop, so they overlap. Built twice: the build for
+// AVX2 processors has three-operand vector instructions, so it needs fewer
+// register copies and memory operands stand in for spilled coefficients.
+template <int32_t Mode>
+KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
+                           KRVBiquad* const filters[4]) {
+  KRVNoiseState floor = noise;
+  KRVBiquadPair highPass(*filters[0], *filters[1]);
+  KRVBiquadPair envelopes(*filters[2], *filters[3]);
   const Double2 zero{0.0, 0.0};
   for (int32_t i = 0; i < count; ++i) {
-    const Double2 h = highPass.tick(load2(s.drivenAB + 2 * i));
+    // Two noise updates per sample: a, then b.
+    const Double2 driven = floor.nextPair() + s.drive[i] * detectorInputs<Mode>(s.left[i], s.right[i]);
+    store2(s.drivenAB + 2 * i, driven);
+    const Double2 h = highPass.tick(driven);
     const Double2 squares = h * h;
     const double p = (squares[1] + squares[0]) * 0.7071;
     s.power[i] = p;
@@ -186,22 +207,63 @@ void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int
     s.fast[i] = fastSlow[0];
     s.slow[i] = fastSlow[1];
   }
-  highPass.storeState(*sidechainHighPass[0], *sidechainHighPass[1]);
-  envelopes.storeState(*fastEnvelopeFilter, *slowEnvelopeFilter);
+  noise = floor;
+  highPass.storeState(*filters[0], *filters[1]);
+  envelopes.storeState(*filters[2], *filters[3]);
+}
+
+template <int32_t Mode>
+[[gnu::target("avx2")]] void detectLoopAvx2(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
+                                            KRVBiquad* const filters[4]) {
+  detectLoop<Mode>(s, count, noise, filters);
+}
+
+template <int32_t Mode>
+void detectLoopPortable(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise, KRVBiquad* const filters[4]) {
+  detectLoop<Mode>(s, count, noise, filters);
+}
+
+}  // namespace
+
+// The detector: smoothing and clean input element-wise, then the serial loop.
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  QuillonHXKernelScratch& s = scratch;
+  glideChunk(count);
+  krvCleanSamples(in[0] + offset, s.left, count);
+  krvCleanSamples(in[1] + offset, s.right, count);
+  KRVBiquad* const filters[4] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(), fastEnvelopeFilter.get(),
+                                 slowEnvelopeFilter.get()};
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    detectLoopAvx2<Mode>(s, count, noise, filters);
+  else
+    detectLoopPortable<Mode>(s, count, noise, filters);
 }
 
 // Element-wise work over the chunk. With automatic timing the cutoffs move
 // every sample, and so do the two designs the envelope loop picks from;
-// without it they stay put.
+// without it they stay put. Equal attack and release times give equal
+// cutoffs and designs, and then the attack set serves both paths.
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
-  for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  if (s.settledInPlace) {
+    // The scale of the chunk before is still in place.
+  } else if (s.smoothersSettled) {
+    const double scale = (1 / s.drive[0]) * s.makeup[0];
+    for (double& c : s.outputScale) c = scale;
+  } else {
+    for (int32_t i = 0; i < span; i += 2) store2(s.outputScale + i, (1 / load2(s.drive + i)) * load2(s.makeup + i));
+  }
   if constexpr (AutoTimes) {
-    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime, s.releaseCutoff);
-    krvDesignLowPasses(s.attackCutoff, count, attackFilter->sampleRate, attackFilter->q, &s.attackDesign);
-    krvDesignLowPasses(s.releaseCutoff, count, releaseFilter->sampleRate, releaseFilter->q, &s.releaseDesign);
+    const KRVBiquad &attack = *attackFilter, &release = *releaseFilter;
+    const bool shared = attackTime == releaseTime && attack.sampleRate == release.sampleRate && attack.q == release.q;
+    s.releaseSharesAttack = shared;
+    krvProgramDependentCutoffs(s.fast, s.slow, count, attackTime, s.attackCutoff, releaseTime,
+                               shared ? nullptr : s.releaseCutoff);
+    krvDesignLowPasses(s.attackCutoff, count, attack.sampleRate, attack.q, &s.attackDesign);
+    if (!shared) krvDesignLowPasses(s.releaseCutoff, count, release.sampleRate, release.q, &s.releaseDesign);
   } else {
     const double g = programDependentCutoff<false>(0.0, 0.0);
     s.attackCutoff[0] = g / attackTime;
@@ -239,20 +301,26 @@ struct DesignAt {
 
 // The only truly serial part. The attack and release filters are retuned
 // every sample and share one history, so one filter state serves both, with
-// the coefficients of the path the sample takes.
-template <bool AutoTimes>
+// the coefficients of the path the sample takes. With Meter, the meter
+// smoother steps through the previous chunk's gains (as many) alongside.
+template <bool AutoTimes, bool Meter>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
     return AutoTimes ? DesignAt{&perSample, {}}
                      : DesignAt{nullptr, krvLowPassFor(cutoff[0], filter.sampleRate, filter.q)};
   };
+  const bool shared = AutoTimes && s.releaseSharesAttack;
+  const KRVLowPassDesigns& releaseDesign = shared ? s.attackDesign : s.releaseDesign;
+  const double* const releaseCutoff = shared ? s.attackCutoff : s.releaseCutoff;
   const DesignAt attackAt = designFor(s.attackDesign, s.attackCutoff, *attackFilter);
-  const DesignAt releaseAt = designFor(s.releaseDesign, s.releaseCutoff, *releaseFilter);
+  const DesignAt releaseAt = designFor(releaseDesign, releaseCutoff, *releaseFilter);
   KRVBiquad filter = *attackFilter;
   double env = envelope;
+  KRVFeedbackRun meter(*meterFilter);
 
   for (int32_t i = 0; i < count; ++i) {
+    if constexpr (Meter) meter.step(s.meterForward[i]);
     const double p = s.power[i];
     if (p > env) {
       attackAt.applyTo(filter, i);
@@ -275,27 +343,36 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   const int32_t last = count - 1;
   if constexpr (AutoTimes) {
     s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
-    s.releaseDesign.applyTo(*releaseFilter, last, s.releaseCutoff[last]);
+    releaseDesign.applyTo(*releaseFilter, last, releaseCutoff[last]);
   } else {
     attackFilter->retuneLowPass(s.attackCutoff[last]);
     releaseFilter->retuneLowPass(s.releaseCutoff[last]);
   }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
+  if constexpr (Meter) {
+    meter.storeTo(*meterFilter, s.gain, count);
+    meterValue = meter.output();
+  }
 }
 
-// The curve over the whole chunk, two samples at a time; then the meter
-// smoother, which is serial.
+// The meter smoother through the gains of the chunk written last.
+void QuillonHXEffect::meterChunk(int32_t count) {
+  const QuillonHXKernelScratch& s = scratch;
+  if (count < 1) return;
+  KRVFeedbackRun meter(*meterFilter);
+  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
+  meter.storeTo(*meterFilter, s.gain, count);
+  meterValue = meter.output();
+}
+
+// The curve over the whole chunk, several samples at a time, and the meter
+// smoother's feed-forward sums of it.
 template <int32_t Curve>
 void QuillonHXEffect::gainChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   krvCurveGains(Curve, s.envelope, s.gain, count);
-
-  KRVBiquad meter = *meterFilter;
-  double meterOut = meterValue;
-  for (int32_t i = 0; i < count; ++i) meterOut = meter.tickSecondOrder(s.gain[i]);
-  meterValue = meterOut;
-  *meterFilter = meter;
+  krvFeedForward(*meterFilter, s.gain, count, s.meterForward);
 }
 
 template <typename Sample, int32_t Mode, bool Valve>
@@ -307,19 +384,15 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
   constexpr bool usesA = Mode != kModeR;
   constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
 
-  // The valve shapes only the components the mode outputs: both lanes of
-  // (xa, xb) in Mode OO, else the one lane, gathered.
-  double* const shaped = s.shapedAB;
-  if constexpr (usesA && usesB) {
-    for (int32_t i = 0; i < span; ++i) store2(shaped + 2 * i, s.gain[i] * load2(s.drivenAB + 2 * i));
-    if constexpr (Valve) krvShapeValvePairs(shaped, count, block.valveDrive, block.valveOutput);
-  } else {
-    constexpr int32_t lane = usesA ? 0 : 1;
-    double* const one = s.shapedOne;
-    for (int32_t i = 0; i < span; ++i) one[i] = s.gain[i] * s.drivenAB[2 * i + lane];
-    if constexpr (Valve) krvShapeValve(one, count, block.valveDrive, block.valveOutput);
-    for (int32_t i = 0; i < span; ++i) shaped[2 * i + lane] = one[i];
-  }
+  // The valve shapes only the components the mode outputs, each in an array
+  // of its own, so that a vector's lanes hold neighbouring samples, which
+  // mostly share their sign and so need one branch.
+  const auto shape = [&](int32_t lane, double* shaped) {
+    for (int32_t i = 0; i < span; ++i) shaped[i] = s.gain[i] * s.drivenAB[2 * i + lane];
+    if constexpr (Valve) krvShapeValve(shaped, count, block.valveDrive, block.valveOutput);
+  };
+  if constexpr (usesA) shape(0, s.shapedA);
+  if constexpr (usesB) shape(1, s.shapedB);
 
   for (int32_t i = 0; i < count; ++i) {
     const double c = s.outputScale[i];
@@ -327,8 +400,8 @@ void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t c
     const double t = s.wet[i];
     const double L = s.left[i];
     const double R = s.right[i];
-    const double wb = shaped[2 * i + 1] * c;
-    const double wa = c * shaped[2 * i];
+    const double wb = usesB ? s.shapedB[i] * c : 0.0;
+    const double wa = usesA ? c * s.shapedA[i] : 0.0;
 
     if constexpr (Mode == kModeM) {
       const double M = R + L, S = L - R;

@@ -18,14 +18,16 @@ struct QuillonHXKernelScratch {
 
   double left[kQuillonHXChunkFrames] = {};  // raw input, NaN and Inf as 0
   double right[kQuillonHXChunkFrames] = {};
-  double noise[2 * kQuillonHXChunkFrames + 4] = {};  // the noise floor of xa and xb, sample by sample
-  double drivenAB[2 * kQuillonHXChunkFrames] = {};   // xa, xb interleaved: driven input with noise
-  double power[kQuillonHXChunkFrames] = {};          // detector power p
+  double drivenAB[2 * kQuillonHXChunkFrames] = {};  // xa, xb interleaved: driven input with noise
+  double power[kQuillonHXChunkFrames] = {};         // detector power p
   double fast[kQuillonHXChunkFrames] = {};
   double slow[kQuillonHXChunkFrames] = {};
   double attackCutoff[kQuillonHXChunkFrames] = {};   // g / attack time
   double releaseCutoff[kQuillonHXChunkFrames] = {};  // g / release time
   KRVLowPassDesigns attackDesign, releaseDesign;     // the two filters retuned to those cutoffs
+  bool releaseSharesAttack = false;                  // equal times: the attack cutoffs and designs serve both
+  bool smoothersSettled = false;                     // drive, make-up, dry and wet the same all chunk
+  bool settledInPlace = false;                       // ... with the arrays and the output scale as they were
   double drive[kQuillonHXChunkFrames] = {};
   double makeup[kQuillonHXChunkFrames] = {};
   double outputScale[kQuillonHXChunkFrames] = {};  // inverse drive x make-up
@@ -33,6 +35,7 @@ struct QuillonHXKernelScratch {
   double wet[kQuillonHXChunkFrames] = {};
   double envelope[kQuillonHXChunkFrames] = {};
   double gain[kQuillonHXChunkFrames] = {};
-  double shapedAB[2 * kQuillonHXChunkFrames] = {};  // wa, wb interleaved: gain x driven input, then the valve
-  double shapedOne[kQuillonHXChunkFrames] = {};     // the one of them a single-component mode shapes
+  double meterForward[kQuillonHXChunkFrames] = {};  // the meter smoother's feed-forward sums of the gains
+  double shapedA[kQuillonHXChunkFrames] = {};       // wa: gain x xa, then the valve
+  double shapedB[kQuillonHXChunkFrames] = {};       // wb: gain x xb, then the valve
 };

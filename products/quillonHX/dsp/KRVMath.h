@@ -36,6 +36,9 @@ KRV_INLINE Bits<T> bitsOf(T x) {
   return __builtin_bit_cast(Bits<T>, x);
 }
 
+// Equal to the last bit, unlike ==, which takes -0 for 0.
+KRV_INLINE bool sameBits(double a, double b) { return bitsOf(a) == bitsOf(b); }
+
 template <typename T>
 KRV_INLINE T fromBits(Bits<T> b) {
   return __builtin_bit_cast(T, b);

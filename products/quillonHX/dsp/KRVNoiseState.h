@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "KRVLanes.h"
+
 struct KRVNoiseState {
   uint32_t s1 = 592;
   uint32_t s2 = 153768;
@@ -11,10 +13,16 @@ struct KRVNoiseState {
   // One update; returns its noise sample.
   double next() { return sampleOf(advance()); }
 
-  // The next n samples of the sequence (n <= kBatch), as n calls of next()
-  // give them; `out` holds n rounded up to a multiple of four entries.
-  static constexpr int32_t kBatch = 128;
-  void fill(double* out, int32_t n);
+  // Two updates, as two calls of next() give them: the first in lane 0. The
+  // kernels step a copy inside their serial filter loops, where the chain of
+  // updates runs beside the filters' chains instead of after them.
+  KRV_INLINE KRVDouble2 nextPair() {
+    const uint32_t first = advance();
+    const uint32_t second = advance();
+    // A word is exact as a double, so the arithmetic after it is that of sampleOf.
+    const KRVDouble2 u{double(first), double(second)};
+    return ((u * 2.3283064365e-10) * 2 - 1) * 1e-10;
+  }
 
   uint32_t advance() {
     s1 = ((((s1 >> 9) ^ s1) >> 6) & 0x1fffu) ^ (s1 << 13);

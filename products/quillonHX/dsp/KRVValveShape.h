@@ -30,8 +30,3 @@ KRV_INLINE T valveShape(T w, double drive, double output) {
 // valveShape on w[0 .. n-1], several values at a time; `w` holds n rounded up
 // to a multiple of four entries, finite past n.
 void krvShapeValve(double* w, int32_t n, double drive, double output);
-
-// The same on the n frames of two interleaved channels, w[2 n] rounded up to
-// a multiple of eight entries. Each channel runs on its own, so that the lanes
-// of a vector hold neighbouring samples, which mostly share their sign.
-void krvShapeValvePairs(double* w, int32_t n, double drive, double output);

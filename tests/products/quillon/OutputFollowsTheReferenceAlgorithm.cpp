@@ -8,32 +8,15 @@
 #include <vector>
 
 #include "CaseNames.h"
-#include "OracleComparison.h"
+#include "OracleTable.h"
 #include "PlainReference.h"
 #include "quillonEffect.h"
 #include "quillonParameterTable.h"
 
 namespace {
 
-using Slots = std::vector<std::pair<int32_t, double>>;
-
-struct OracleCase {
-  std::string name;
-  double rate;
-  Slots slots;
-};
-
-void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
-
-Slots factoryPreset(int32_t index) {
-  double values[kKRVStoredParameterCount];
-  char name[64];
-  int32_t info[2];
-  getFactoryPreset(index, values, name, info);
-  Slots slots;
-  for (int32_t slot = 0; slot < kKRVStoredParameterCount; ++slot) slots.push_back({slot, values[slot]});
-  return slots;
-}
+using oracle::factoryPreset;
+using oracle::OracleCase;
 
 std::vector<OracleCase> oracleCases() {
   std::vector<OracleCase> cases = {{"Defaults", 48000, {}}};
@@ -64,33 +47,7 @@ class PlainOracle : public ::testing::TestWithParam<OracleCase> {};
 // dBFS elsewhere. Measured over the whole table: 1.9e-6 float ulps (no float
 // output differs), -321 dBFS in the quiet parts.
 TEST_P(PlainOracle, WithinBoundMeasuredWorst2MillionthsFloatUlpAndMinus321dB) {
-  const OracleCase& c = GetParam();
-  oracle::Deviation all;
-  for (const auto& [signal, input] : oracle::signalsAt(c.rate, 0.4))
-    for (bool stereo : {true, false})
-      for (bool wide : {false, true}) {
-        const signals::Stereo& in = input;  // clang 14 cannot capture a structured binding
-        auto run = [&](auto sample) {
-          using Sample = decltype(sample);
-          quillonEffect engine;
-          reference::PlainEngine expected;
-          engine.setSampleRate(c.rate);
-          expected.setSampleRate(c.rate);
-          for (const auto& [slot, value] : c.slots) {
-            engine.setParameter(slot, value);
-            expected.setParameter(slot, value);
-          }
-          engine.reset();
-          expected.reset();
-          return oracle::compare<Sample>(engine, expected, in, stereo);
-        };
-        const oracle::Deviation d = wide ? run(0.0) : run(0.0f);
-        EXPECT_TRUE(d.withinBound()) << signal << (stereo ? ", stereo" : ", mono") << (wide ? ", double" : ", float")
-                                     << ": " << d.describe();
-        all.merge(d);
-      }
-  RecordProperty("deviation", all.describe());
-  std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
+  oracle::holdToReference<quillonEffect, reference::PlainEngine>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PlainOracle, ::testing::ValuesIn(oracleCases()), CaseNames());

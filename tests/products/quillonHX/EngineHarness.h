@@ -14,6 +14,7 @@
 
 #include "KRVBiquad.h"
 #include "QuillonHXEffect.h"
+#include "ReferenceKernelParts.h"
 #include "TestSignals.h"
 
 namespace engine_test {
@@ -78,29 +79,8 @@ inline double meterOf(QuillonHXEffect& engine) {
   return v;
 }
 
-// The gain curves by ratio step, for the detector level E.
-inline double expectedCurveGain(int32_t step, double E) {
-  switch (step) {
-    case 0:
-      return 0.45 / (E * 0.4 + 1) + 0.55;
-    case 1:
-      return 0.6 / (E * 0.4 + 1) + 0.4;
-    case 2:
-      return 0.715 / (E * 0.4 + 1) + 0.285;
-    case 3:
-      return 0.8 / (E * 0.4 + 1) + 0.2;
-    case 4:
-      return ((std::atan(E * 1.2) * 0.92 / 1.2 + E * 0.08) * 0.3 + (E * 0.9 / (E * 0.35 + 1) + E * 0.1) * 0.7) / E;
-    case 5:
-      return ((std::atan(E * 1.2) * 0.95 / 1.2 + E * 0.05) * 0.65 + (E * 0.95 / (E * 0.35 + 1) + E * 0.05) * 0.35) / E;
-    case 6:
-      return (std::atan(E * 1.2) * 0.97 / 1.2 + E * 0.03) / E;
-    case 7:
-      return ((std::atan(E * 1.2) * 0.982 / 1.2 + E * 0.018) * 0.5 + (std::tanh(E) * 0.982 + E * 0.018) * 0.5) / E;
-    default:
-      return (std::tanh(E) * 0.99 + E * 0.01) / E;
-  }
-}
+// The gain curve of ratio step `step` (0 to 8, the last beyond), for the detector level E.
+inline double expectedCurveGain(int32_t step, double E) { return reference::curveGain(step < 8 ? step : 8, E); }
 
 // Magnitude of the side-chain high-pass (corner `corner`) at `hz`, from its design.
 inline double sidechainGainAt(double corner, double hz, double rate = 48000) {

@@ -8,31 +8,14 @@
 
 #include "CaseNames.h"
 #include "MasteringReference.h"
-#include "OracleComparison.h"
+#include "OracleTable.h"
 #include "QuillonHXEffect.h"
 #include "QuillonHXParameterTable.h"
 
 namespace {
 
-using Slots = std::vector<std::pair<int32_t, double>>;
-
-struct OracleCase {
-  std::string name;
-  double rate;
-  Slots slots;
-};
-
-void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
-
-Slots factoryPreset(int32_t index) {
-  double values[kKRVStoredParameterCount];
-  char name[64];
-  int32_t info[2];
-  getFactoryPreset(index, values, name, info);
-  Slots slots;
-  for (int32_t slot = 0; slot < kKRVStoredParameterCount; ++slot) slots.push_back({slot, values[slot]});
-  return slots;
-}
+using oracle::factoryPreset;
+using oracle::OracleCase;
 
 std::vector<OracleCase> oracleCases() {
   std::vector<OracleCase> cases = {{"Defaults", 48000, {}}};
@@ -60,6 +43,10 @@ std::vector<OracleCase> oracleCases() {
                         {kQuillonHXMode, 0.0}}});
   cases.push_back(
       {"ManualTimesSlowest", 48000, {{kQuillonHXAutoTimes, 0.0}, {kQuillonHXAttack, 1.0}, {kQuillonHXRelease, 1.0}}});
+  // Automatic timing with unequal times: each path steps with its own designs.
+  cases.push_back({"AutoTimesFastAttackSlowRelease",
+                   48000,
+                   {{kQuillonHXAttack, 0.25}, {kQuillonHXRelease, 0.75}, {kQuillonHXCompression, 0.8}}});
   cases.push_back({"FastestTimesFullDrive",
                    48000,
                    {{kQuillonHXAttack, 0.0}, {kQuillonHXRelease, 0.0}, {kQuillonHXCompression, 1.0}}});
@@ -72,33 +59,7 @@ class MasteringOracle : public ::testing::TestWithParam<OracleCase> {};
 // dBFS elsewhere. Measured over the whole table: 1 float ulp (a float rounding
 // flip of curve 8's tanh), -246 dBFS in the quiet parts.
 TEST_P(MasteringOracle, WithinBoundMeasuredWorst1FloatUlpAndMinus246dB) {
-  const OracleCase& c = GetParam();
-  oracle::Deviation all;
-  for (const auto& [signal, input] : oracle::signalsAt(c.rate, 0.4))
-    for (bool stereo : {true, false})
-      for (bool wide : {false, true}) {
-        const signals::Stereo& in = input;  // clang 14 cannot capture a structured binding
-        auto run = [&](auto sample) {
-          using Sample = decltype(sample);
-          QuillonHXEffect engine;
-          reference::MasteringEngine expected;
-          engine.setSampleRate(c.rate);
-          expected.setSampleRate(c.rate);
-          for (const auto& [slot, value] : c.slots) {
-            engine.setParameter(slot, value);
-            expected.setParameter(slot, value);
-          }
-          engine.reset();
-          expected.reset();
-          return oracle::compare<Sample>(engine, expected, in, stereo);
-        };
-        const oracle::Deviation d = wide ? run(0.0) : run(0.0f);
-        EXPECT_TRUE(d.withinBound()) << signal << (stereo ? ", stereo" : ", mono") << (wide ? ", double" : ", float")
-                                     << ": " << d.describe();
-        all.merge(d);
-      }
-  RecordProperty("deviation", all.describe());
-  std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
+  oracle::holdToReference<QuillonHXEffect, reference::MasteringEngine>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MasteringOracle, ::testing::ValuesIn(oracleCases()), CaseNames());
