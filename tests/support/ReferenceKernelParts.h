@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 namespace reference {
 
@@ -161,5 +162,57 @@ inline Biquad primedMeter() {
   for (int i = 0; i < 44100; ++i) meter.tick(1.0);
   return meter;
 }
+
+// What both engines' detectors hold alike: the side-chain pair, the fast and
+// slow envelope filters, the noise, the envelope and the meter smoother.
+struct Detector {
+  // The host's rate, within what the engines take.
+  void takeRate(double rate) { sampleRate = rate < 22050 ? 22050 : (rate > 192000 ? 192000 : rate); }
+
+  // Clears the detector's filters, the engine's own time filters `more` with them.
+  void clearDetector(std::initializer_list<Biquad*> more) {
+    for (Biquad* f : {&sidechain[0], &sidechain[1], &fast, &slow}) {
+      f->design();
+      f->clearState();
+    }
+    for (Biquad* f : more) {
+      f->design();
+      f->clearState();
+    }
+    meterValue = 1.0;
+    envelope = 0.0001;
+  }
+
+  // Sets the meter, envelope and side-chain filters up for the rate; returns the
+  // rate the time filters run at.
+  double setUpDetector() {
+    meter.setSampleRate(sampleRate);
+    meter.frequency = 2.3333333333333335;
+    meter.design();
+    const double rate = (20000.0 <= sampleRate && sampleRate <= 200000.0) ? sampleRate : 44100.0;
+    const double corners[2] = {5, 2};
+    Biquad* envelopes[2] = {&fast, &slow};
+    for (int k = 0; k < 2; ++k) {
+      envelopes[k]->setSampleRate(rate);
+      envelopes[k]->frequency = corners[k];
+      envelopes[k]->q = 0.5;
+      envelopes[k]->design();
+      envelopes[k]->clearState();
+    }
+    for (Biquad& f : sidechain) {
+      f.setSampleRate(rate);
+      f.clearState();
+    }
+    return rate;
+  }
+
+  double meterValue = 1.0;
+  double sampleRate = 44100;
+  double envelope = 0.0001;
+  Noise noise;
+  Biquad fast{44100, Biquad::kLowPass, 5, 0.5}, slow{44100, Biquad::kLowPass, 20, 0.5};
+  Biquad meter = primedMeter();
+  Biquad sidechain[2] = {{44100, Biquad::kHighPass, 40, 0.3}, {44100, Biquad::kHighPass, 40, 0.3}};
+};
 
 }  // namespace reference

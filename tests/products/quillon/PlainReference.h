@@ -12,28 +12,22 @@
 
 namespace reference {
 
-class PlainEngine {
+class PlainEngine : public Detector {
  public:
   PlainEngine() {
-    meterValue = 1.0;
     for (int32_t i = 0; i < kKRVParameterCount; ++i) setParameter(i, getParameterDefault(i));
     reset();
   }
 
   void setSampleRate(double rate) {
-    sampleRate = rate < 22050 ? 22050 : (rate > 192000 ? 192000 : rate);
+    takeRate(rate);
     setupFilters();
   }
 
   void reset() {
     driveSmoothed = driveTarget;
     outputSmoothed = outputTarget;
-    for (Biquad* f : {&sidechain[0], &sidechain[1], &time, &fast, &slow}) {
-      f->design();
-      f->clearState();
-    }
-    meterValue = 1.0;
-    envelope = 0.0001;
+    clearDetector({&time});
     setupFilters();
   }
 
@@ -132,44 +126,20 @@ class PlainEngine {
     }
   }
 
-  double meterValue;
-
  private:
   void setupFilters() {
-    meter.setSampleRate(sampleRate);
-    meter.frequency = 2.3333333333333335;
-    meter.design();
-    const double rate = (20000.0 <= sampleRate && sampleRate <= 200000.0) ? sampleRate : 44100.0;
+    const double rate = setUpDetector();
     time.setSampleRate(rate);
     time.design();
     time.clearState();
-    const double corners[2] = {5, 2};
-    Biquad* envelopes[2] = {&fast, &slow};
-    for (int k = 0; k < 2; ++k) {
-      envelopes[k]->setSampleRate(rate);
-      envelopes[k]->frequency = corners[k];
-      envelopes[k]->q = 0.5;
-      envelopes[k]->design();
-      envelopes[k]->clearState();
-    }
-    for (Biquad& f : sidechain) {
-      f.setSampleRate(rate);
-      f.design();
-      f.clearState();
-    }
     driveSmoothed = driveTarget;
     outputSmoothed = outputTarget;
   }
 
-  double sampleRate = 44100;
   int32_t processMode = 0, ratioStep = 0, attackRatioStep = 3;
   double driveTarget = 1, driveSmoothed = 1, outputTarget = 1, outputSmoothed = 1;
-  double valveDrive = 1, valveOutput = 1, timeConstant = 0.05, envelope = 0.0001;
-  Noise noise;
-  Biquad fast{44100, Biquad::kLowPass, 5, 0.5}, slow{44100, Biquad::kLowPass, 20, 0.5};
+  double valveDrive = 1, valveOutput = 1, timeConstant = 0.05;
   Biquad time{44100, Biquad::kLowPass, 1, 0.1};
-  Biquad meter = primedMeter();
-  Biquad sidechain[2] = {{44100, Biquad::kHighPass, 40, 0.3}, {44100, Biquad::kHighPass, 40, 0.3}};
 };
 
 }  // namespace reference

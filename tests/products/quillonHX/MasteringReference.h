@@ -12,26 +12,20 @@
 
 namespace reference {
 
-class MasteringEngine {
+class MasteringEngine : public Detector {
  public:
   MasteringEngine() {
-    meterValue = 1.0;
     for (int32_t i = 0; i < kKRVParameterCount; ++i) setParameter(i, getParameterDefault(i));
     reset();
   }
 
   void setSampleRate(double rate) {
-    sampleRate = rate < 22050 ? 22050 : (rate > 192000 ? 192000 : rate);
+    takeRate(rate);
     setupFilters();
   }
 
   void reset() {
-    for (Biquad* f : {&sidechain[0], &sidechain[1], &release, &fast, &slow}) {
-      f->design();
-      f->clearState();
-    }
-    meterValue = 1.0;
-    envelope = 0.0001;
+    clearDetector({&release});
     setupFilters();
   }
 
@@ -188,30 +182,12 @@ class MasteringEngine {
     }
   }
 
-  double meterValue;
-
  private:
   void setupFilters() {
-    meter.setSampleRate(sampleRate);
-    meter.frequency = 2.3333333333333335;
-    meter.design();
-    const double rate = (20000.0 <= sampleRate && sampleRate <= 200000.0) ? sampleRate : 44100.0;
+    const double rate = setUpDetector();
     for (Biquad* f : {&attack, &release}) {
       f->setSampleRate(rate);
       f->clearState();
-    }
-    const double corners[2] = {5, 2};
-    Biquad* envelopes[2] = {&fast, &slow};
-    for (int k = 0; k < 2; ++k) {
-      envelopes[k]->setSampleRate(rate);
-      envelopes[k]->frequency = corners[k];
-      envelopes[k]->q = 0.5;
-      envelopes[k]->design();
-      envelopes[k]->clearState();
-    }
-    for (Biquad& f : sidechain) {
-      f.setSampleRate(rate);
-      f.clearState();
     }
     makeupSmoothed = makeupTarget;
     drySmoothed = dryTarget;
@@ -219,18 +195,12 @@ class MasteringEngine {
     driveSmoothed = driveTarget;
   }
 
-  double sampleRate = 44100;
   float autoTimes = 1;
   int32_t stereoMode = 2, processMode = 2, ratioStep = 4, dryOn = 0, wetOn = 1;
   double driveTarget = 1, driveSmoothed = 1, dryTarget = 0.0625, drySmoothed = 0.0625, wetTarget = 1, wetSmoothed = 1,
          makeupTarget = 1, makeupSmoothed = 1;
   double attackTime = 0.05, releaseTime = 0.05, valveDrive = 1, valveOutput = 1, scHpfFrequency = 100;
-  double envelope = 0.0001;
-  Noise noise;
-  Biquad fast{44100, Biquad::kLowPass, 5, 0.5}, slow{44100, Biquad::kLowPass, 20, 0.5};
   Biquad attack{44100, Biquad::kLowPass, 1, 0.1}, release{44100, Biquad::kLowPass, 1, 0.1};
-  Biquad meter = primedMeter();
-  Biquad sidechain[2] = {{44100, Biquad::kHighPass, 40, 0.3}, {44100, Biquad::kHighPass, 40, 0.3}};
 };
 
 }  // namespace reference
