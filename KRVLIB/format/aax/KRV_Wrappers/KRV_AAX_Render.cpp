@@ -4,6 +4,7 @@
 
 #include "KRVBaseAudioProcessor.h"
 #include "KRVParameterTables.h"
+#include "KRV_AAX_PeakTap.h"
 
 namespace {
 
@@ -67,13 +68,6 @@ void applyParameters(KRVAlgorithmContext& ctx, KRVBaseAudioProcessor& engine) {
   }
 }
 
-void updatePeak(float& tap, const float* samples, int32_t frames) {
-  for (int32_t j = 0; j < frames; ++j) {
-    const float magnitude = std::fabs(samples[j]);
-    if (magnitude > tap) tap = magnitude;
-  }
-}
-
 void writeMeters(KRVBaseAudioProcessor& engine, float* taps) {
   double meter = 0.0;
   engine.getMeterValue(kKRVMeterSlot, &meter);
@@ -116,8 +110,8 @@ void renderOne(KRVAlgorithmContext& ctx, int channels) {
     engine.processFloat(inputs, outputs, frames);
 
   if (frames > 0) {
-    updatePeak(taps[0], inputs[0], frames);
-    updatePeak(taps[1], outputs[0], frames);
+    taps[0] = krvPeakTap(taps[0], inputs[0], frames);
+    taps[1] = krvPeakTap(taps[1], outputs[0], frames);
   }
   writeMeters(engine, taps);
 }
