@@ -27,22 +27,22 @@ uint32_t bits(float v) {
 
 }  // namespace
 
-// Every length up to three lane groups plus a tail, a special sample in every
+// Every length up to three lane groups plus a tail, an unusual sample in every
 // position (or none), over taps and samples where a plain maximum would differ.
 TEST(PeakTap, MatchesTheSampleBySampleRuleBitForBit) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const float taps[] = {0.0f, -0.0f, 0.03f, -2.0f, nan, -nan, inf};
-  const float specials[] = {-0.9f, 0.04f, nan, -nan, -inf, -0.0f};
+  const float unusual[] = {-0.9f, 0.04f, nan, -nan, -inf, -0.0f};
   for (float tap : taps) {
     for (int32_t frames = 0; frames <= 29; ++frames) {
       for (int32_t at = 0; at <= frames; ++at) {
-        for (float special : specials) {
+        for (float odd : unusual) {
           std::vector<float> samples(static_cast<size_t>(frames));
           for (int32_t j = 0; j < frames; ++j) samples[size_t(j)] = j % 3 == 0 ? -0.0f : -0.005f * float(j % 7);
-          if (at < frames) samples[size_t(at)] = special;
+          if (at < frames) samples[size_t(at)] = odd;
           EXPECT_EQ(bits(krvPeakTap(tap, samples.data(), frames)), bits(sampleBySample(tap, samples)))
-              << "tap " << tap << ", " << frames << " frames, " << special << " at " << at;
+              << "tap " << tap << ", " << frames << " frames, " << odd << " at " << at;
         }
       }
     }
