@@ -90,3 +90,40 @@ TEST_F(RenderAppliesParameters, AnUnpublishedHostSlotIsNeverForwarded) {
   testEditionHooks() = saved;
   krvBuildParameterTables();
 }
+
+TEST_F(RenderAppliesParameters, EverySlotAloneReachesTheEngine) {
+  renderStereoOnce();
+  for (int32_t i = 0; i < kKRVParameterCount; ++i) {
+    if (i < kKRVHostParameterCount && gHostParameterFlags[i] != 1) continue;
+    engine->clearLog();
+    if (i < kKRVHostParameterCount)
+      ports[i] = 0.5f;
+    else
+      exchange.slots[i] = 0.5f;
+    renderStereoOnce();
+    ASSERT_EQ(engine->callCount, 1) << "slot " << i;
+    EXPECT_EQ(engine->calls[0].index, i);
+    EXPECT_EQ(engine->calls[0].value, 0.5);
+  }
+}
+
+TEST_F(RenderAppliesParameters, SeveralChangesInOneBlockReachTheEngineInSlotOrder) {
+  renderStereoOnce();
+  engine->clearLog();
+  const int32_t lastHost = kKRVHostParameterCount - 1;
+  const int32_t lastSlot = kKRVParameterCount - 1;
+  ports[lastHost] = 0.5f;
+  ports[0] = 0.25f;
+  exchange.slots[lastSlot] = 0.75f;  // past the last whole group of four
+  exchange.slots[kKRVHostParameterCount] = 0.125f;
+  exchange.slots[kKRVHostParameterCount + 5] = 0.0f;
+  renderStereoOnce();
+  const TestEngineCall expected[] = {
+      {0, 0.25}, {lastHost, 0.5}, {kKRVHostParameterCount, 0.125}, {kKRVHostParameterCount + 5, 0.0}, {lastSlot, 0.75}};
+  ASSERT_EQ(engine->callCount, 5);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(engine->calls[k].index, expected[k].index) << "call " << k;
+    EXPECT_EQ(engine->calls[k].value, expected[k].value) << "call " << k;
+  }
+  for (int32_t i = kKRVHostParameterCount; i < kKRVParameterCount; ++i) EXPECT_LT(exchange.slots[i], 0.0f);
+}

@@ -1,9 +1,14 @@
 #include "KRV_AAX_Render.h"
 
+#include <emmintrin.h>
+
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "KRVBaseAudioProcessor.h"
 #include "KRVParameterTables.h"
+#include "KRV_AAX_PeakTap.h"
 
 namespace {
 
@@ -43,22 +48,58 @@ void readTransport(AAX_IMIDINode* node, KRVTimeInfo& info) {
   }
 }
 
-void applyParameters(KRVAlgorithmContext& ctx, KRVBaseAudioProcessor& engine) {
-  float* slots = ctx.exchange->slots;
-  const float rate = *ctx.sampleRate;
-  // A NaN never equals the cell, so it counts as a change.
-  if (!(rate == *ctx.lastRate)) {
-    *ctx.lastRate = rate;
-    engine.setSampleRate(double(rate));
+// Most blocks change no value: the two checks below find that with a few
+// vector compares, so that slots are visited one by one only when one changed.
+
+// Bit i for each published host slot whose port differs from its cell; a NaN
+// never equals the cell, so it counts as a change.
+uint32_t changedHostSlots(const KRVAlgorithmContext& ctx, const float* slots) {
+  constexpr int32_t kGroups = (kKRVHostParameterCount + 3) / 4;
+  constexpr int32_t kFlagBytes = (kKRVHostParameterCount + 15) / 16 * 16;
+  static_assert(kGroups * 4 <= 32, "one bit per host slot");
+  // Padding compares equal and is not published.
+  alignas(16) float ports[kGroups * 4] = {};
+  alignas(16) float cells[kGroups * 4] = {};
+  alignas(16) uint8_t flags[kFlagBytes] = {};
+  for (int32_t i = 0; i < kKRVHostParameterCount; ++i) ports[i] = *ctx.hostPorts[i];
+  std::memcpy(cells, slots, sizeof(float) * kKRVHostParameterCount);
+  std::memcpy(flags, gHostParameterFlags, kKRVHostParameterCount);
+
+  uint32_t changed = 0;
+  for (int32_t g = 0; g < kGroups; ++g) {
+    const __m128 differs = _mm_cmpneq_ps(_mm_load_ps(ports + 4 * g), _mm_load_ps(cells + 4 * g));
+    changed |= uint32_t(_mm_movemask_ps(differs)) << (4 * g);
   }
-  for (int32_t i = 0; i < kKRVHostParameterCount; ++i) {
-    if (gHostParameterFlags[i] != 1) continue;
+  uint32_t published = 0;
+  for (int32_t b = 0; b < kFlagBytes; b += 16) {
+    const __m128i isOne = _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(flags + b)), _mm_set1_epi8(1));
+    published |= uint32_t(_mm_movemask_epi8(isOne)) << b;
+  }
+  return changed & published;
+}
+
+// A queued entry is one that is not negative (zero included, NaN excluded).
+bool anySlotQueued(const float* slots) {
+  __m128 queued = _mm_setzero_ps();
+  int32_t i = kKRVHostParameterCount;
+  for (; i + 4 <= kKRVParameterCount; i += 4)
+    queued = _mm_or_ps(queued, _mm_cmpge_ps(_mm_loadu_ps(slots + i), _mm_setzero_ps()));
+  bool any = _mm_movemask_ps(queued) != 0;
+  for (; i < kKRVParameterCount; ++i) any |= slots[i] >= 0.0f;
+  return any;
+}
+
+// In slot order, as a scan would find them.
+void applyHostSlots(KRVAlgorithmContext& ctx, KRVBaseAudioProcessor& engine, float* slots, uint32_t changed) {
+  for (; changed != 0; changed &= changed - 1) {
+    const int32_t i = std::countr_zero(changed);
     const float value = *ctx.hostPorts[i];
-    if (!(value == slots[i])) {
-      slots[i] = value;
-      engine.setParameter(i, double(value));
-    }
+    slots[i] = value;
+    engine.setParameter(i, double(value));
   }
+}
+
+void applyQueuedSlots(KRVBaseAudioProcessor& engine, float* slots) {
   for (int32_t i = kKRVHostParameterCount; i < kKRVParameterCount; ++i) {
     if (slots[i] >= 0.0f) {
       engine.setParameter(i, double(slots[i]));
@@ -67,11 +108,16 @@ void applyParameters(KRVAlgorithmContext& ctx, KRVBaseAudioProcessor& engine) {
   }
 }
 
-void updatePeak(float& tap, const float* samples, int32_t frames) {
-  for (int32_t j = 0; j < frames; ++j) {
-    const float magnitude = std::fabs(samples[j]);
-    if (magnitude > tap) tap = magnitude;
+void applyParameters(KRVAlgorithmContext& ctx, KRVBaseAudioProcessor& engine) {
+  float* slots = ctx.exchange->slots;
+  const float rate = *ctx.sampleRate;
+  // A NaN never equals the cell, so it counts as a change.
+  if (!(rate == *ctx.lastRate)) {
+    *ctx.lastRate = rate;
+    engine.setSampleRate(double(rate));
   }
+  if (const uint32_t changed = changedHostSlots(ctx, slots)) applyHostSlots(ctx, engine, slots, changed);
+  if (anySlotQueued(slots)) applyQueuedSlots(engine, slots);
 }
 
 void writeMeters(KRVBaseAudioProcessor& engine, float* taps) {
@@ -116,8 +162,8 @@ void renderOne(KRVAlgorithmContext& ctx, int channels) {
     engine.processFloat(inputs, outputs, frames);
 
   if (frames > 0) {
-    updatePeak(taps[0], inputs[0], frames);
-    updatePeak(taps[1], outputs[0], frames);
+    taps[0] = krvPeakTap(taps[0], inputs[0], frames);
+    taps[1] = krvPeakTap(taps[1], outputs[0], frames);
   }
   writeMeters(engine, taps);
 }
