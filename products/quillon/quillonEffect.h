@@ -49,6 +49,11 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
   void gainChunk(int32_t count);
   template <typename Sample, bool Stereo, bool Valve>
   void writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive, double valveOutput);
+  template <typename Sample, bool Stereo, bool Valve>
+  void write(Sample* const out[2], int32_t offset, int32_t count, double valveDrive, double valveOutput);
+  template <typename Sample, bool Stereo, bool Valve>
+  [[gnu::target("avx2")]] void writeAvx2(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
+                                         double valveOutput);
 
   struct BlockSettings {
     int32_t ratioStep;   // clamped to the table

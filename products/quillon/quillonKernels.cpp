@@ -219,6 +219,22 @@ void quillonEffect::gainChunk(int32_t count) {
 template <typename Sample, bool Stereo, bool Valve>
 void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
                                double valveOutput) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    writeAvx2<Sample, Stereo, Valve>(out, offset, count, valveDrive, valveOutput);
+  else
+    write<Sample, Stereo, Valve>(out, offset, count, valveDrive, valveOutput);
+}
+
+// Built twice: the element-wise loops take four lanes with AVX2.
+template <typename Sample, bool Stereo, bool Valve>
+void quillonEffect::writeAvx2(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
+                              double valveOutput) {
+  write<Sample, Stereo, Valve>(out, offset, count, valveDrive, valveOutput);
+}
+
+template <typename Sample, bool Stereo, bool Valve>
+KRV_INLINE void quillonEffect::write(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
+                                     double valveOutput) {
   quillonKernelScratch& s = scratch;
   constexpr int32_t kChannels = Stereo ? 2 : 1;
   // Each channel in an array of its own, so that a vector's lanes hold

@@ -38,15 +38,28 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   void glideChunk(int32_t count);
   template <typename Sample, int32_t Mode>
   void detectChunk(const Sample* const in[2], int32_t offset, int32_t count);
+  template <typename Sample, int32_t Mode>
+  void detect(const Sample* const in[2], int32_t offset, int32_t count);
+  template <typename Sample, int32_t Mode>
+  [[gnu::target("avx2")]] void detectAvx2(const Sample* const in[2], int32_t offset, int32_t count);
   template <bool AutoTimes>
   void speedAndScaleChunk(int32_t count);
   template <bool AutoTimes, bool Meter>
   void followEnvelopeChunk(int32_t count);
+  template <bool AutoTimes, bool Meter>
+  void followEnvelope(int32_t count);
+  template <bool AutoTimes, bool Meter>
+  [[gnu::target("avx2")]] void followEnvelopeAvx2(int32_t count);
   void meterChunk(int32_t count);
   template <int32_t Curve>
   void gainChunk(int32_t count);
   template <typename Sample, int32_t Mode, bool Valve>
   void writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block);
+  template <typename Sample, int32_t Mode, bool Valve>
+  void write(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block);
+  template <typename Sample, int32_t Mode, bool Valve>
+  [[gnu::target("avx2")]] void writeAvx2(Sample* const out[2], int32_t offset, int32_t count,
+                                         const BlockSettings& block);
 
   void setupFilters();
   void resetFilterStates();
@@ -66,7 +79,7 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   double wetSmoothed = 1.0;
   int32_t dryOn = 0;
   int32_t wetOn = 1;
-  KRVNoiseState noise;
+  KRVNoiseAhead noise;
   std::unique_ptr<KRVBiquad> fastEnvelopeFilter;
   std::unique_ptr<KRVBiquad> slowEnvelopeFilter;
   std::unique_ptr<KRVBiquad> attackFilter;

@@ -183,20 +183,16 @@ KRV_INLINE Double2 detectorInputs(double L, double R) {
 
 // The detector's serial loop: the driven inputs with their noise, the
 // side-chain filters, the power and the fast/slow envelopes, sample by sample.
-// The noise updates, the side-chain pair and the envelope pair are three
-// independent chains in one loop, so they overlap. Built twice: the build for
-// AVX2 processors has three-operand vector instructions, so it needs fewer
-// register copies and memory operands stand in for spilled coefficients.
+// The side-chain pair and the envelope pair are two independent chains in one
+// loop, so they overlap; the noise values were drawn ahead.
 template <int32_t Mode>
-KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
-                           KRVBiquad* const filters[4]) {
-  KRVNoiseState floor = noise;
+KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, const double* noise, KRVBiquad* const filters[4]) {
   KRVBiquadPair highPass(*filters[0], *filters[1]);
   KRVBiquadPair envelopes(*filters[2], *filters[3]);
   const Double2 zero{0.0, 0.0};
   for (int32_t i = 0; i < count; ++i) {
-    // Two noise updates per sample: a, then b.
-    const Double2 driven = floor.nextPair() + s.drive[i] * detectorInputs<Mode>(s.left[i], s.right[i]);
+    // Two noise values per sample: a, then b.
+    const Double2 driven = load2(noise + 2 * i) + s.drive[i] * detectorInputs<Mode>(s.left[i], s.right[i]);
     store2(s.drivenAB + 2 * i, driven);
     const Double2 h = highPass.tick(driven);
     const Double2 squares = h * h;
@@ -207,37 +203,39 @@ KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, KRVNoiseSta
     s.fast[i] = fastSlow[0];
     s.slow[i] = fastSlow[1];
   }
-  noise = floor;
   highPass.storeState(*filters[0], *filters[1]);
   envelopes.storeState(*filters[2], *filters[3]);
-}
-
-template <int32_t Mode>
-[[gnu::target("avx2")]] void detectLoopAvx2(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise,
-                                            KRVBiquad* const filters[4]) {
-  detectLoop<Mode>(s, count, noise, filters);
-}
-
-template <int32_t Mode>
-void detectLoopPortable(QuillonHXKernelScratch& s, int32_t count, KRVNoiseState& noise, KRVBiquad* const filters[4]) {
-  detectLoop<Mode>(s, count, noise, filters);
 }
 
 }  // namespace
 
 // The detector: smoothing and clean input element-wise, then the serial loop.
+// Built twice: the build for AVX2 processors has three-operand vector
+// instructions, so it needs fewer register copies and memory operands stand in
+// for spilled coefficients.
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    detectAvx2<Sample, Mode>(in, offset, count);
+  else
+    detect<Sample, Mode>(in, offset, count);
+}
+
+template <typename Sample, int32_t Mode>
+void QuillonHXEffect::detectAvx2(const Sample* const in[2], int32_t offset, int32_t count) {
+  detect<Sample, Mode>(in, offset, count);
+}
+
+template <typename Sample, int32_t Mode>
+KRV_INLINE void QuillonHXEffect::detect(const Sample* const in[2], int32_t offset, int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   glideChunk(count);
   krvCleanSamples(in[0] + offset, s.left, count);
   krvCleanSamples(in[1] + offset, s.right, count);
   KRVBiquad* const filters[4] = {sidechainHighPass[0].get(), sidechainHighPass[1].get(), fastEnvelopeFilter.get(),
                                  slowEnvelopeFilter.get()};
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
-    detectLoopAvx2<Mode>(s, count, noise, filters);
-  else
-    detectLoopPortable<Mode>(s, count, noise, filters);
+  detectLoop<Mode>(s, count, noise.next, filters);
+  noise.use(2 * count);
 }
 
 // Element-wise work over the chunk. With automatic timing the cutoffs move
@@ -302,9 +300,25 @@ struct DesignAt {
 // The only truly serial part. The attack and release filters are retuned
 // every sample and share one history, so one filter state serves both, with
 // the coefficients of the path the sample takes. With Meter, the meter
-// smoother steps through the previous chunk's gains (as many) alongside.
+// smoother steps through the previous chunk's gains (as many) alongside, and
+// the noise values the detector used are drawn again for the next chunks.
 template <bool AutoTimes, bool Meter>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    followEnvelopeAvx2<AutoTimes, Meter>(count);
+  else
+    followEnvelope<AutoTimes, Meter>(count);
+}
+
+// Built twice, like the detector loop: the work beside the chain needs fewer
+// instructions with three operands.
+template <bool AutoTimes, bool Meter>
+void QuillonHXEffect::followEnvelopeAvx2(int32_t count) {
+  followEnvelope<AutoTimes, Meter>(count);
+}
+
+template <bool AutoTimes, bool Meter>
+KRV_INLINE void QuillonHXEffect::followEnvelope(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
   const auto designFor = [&](const KRVLowPassDesigns& perSample, const double* cutoff, const KRVBiquad& filter) {
     return AutoTimes ? DesignAt{&perSample, {}}
@@ -318,9 +332,11 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
   KRVBiquad filter = *attackFilter;
   double env = envelope;
   KRVFeedbackRun meter(*meterFilter);
+  KRVNoiseRefill refill(noise);
 
   for (int32_t i = 0; i < count; ++i) {
     if constexpr (Meter) meter.step(s.meterForward[i]);
+    refill.pairAt(noise, i);
     const double p = s.power[i];
     if (p > env) {
       attackAt.applyTo(filter, i);
@@ -337,6 +353,7 @@ void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
     s.envelope[i] = env;
   }
 
+  refill.finish(noise, count);
   envelope = env;
   // Both filters end as the per-sample algorithm leaves them: retuned to this
   // chunk's last cutoffs, with the shared history.
@@ -377,6 +394,21 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
+  if (krvVectorPath() == KRVVectorPath::kAvx2)
+    writeAvx2<Sample, Mode, Valve>(out, offset, count, block);
+  else
+    write<Sample, Mode, Valve>(out, offset, count, block);
+}
+
+// Built twice: the element-wise loops take four lanes with AVX2.
+template <typename Sample, int32_t Mode, bool Valve>
+void QuillonHXEffect::writeAvx2(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
+  write<Sample, Mode, Valve>(out, offset, count, block);
+}
+
+template <typename Sample, int32_t Mode, bool Valve>
+KRV_INLINE void QuillonHXEffect::write(Sample* const out[2], int32_t offset, int32_t count,
+                                       const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
   const int32_t span = spanOf(count);
   Sample* const outL = out[0] + offset;
