@@ -1,5 +1,7 @@
 #include "KRVHostRenderer.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,10 +24,20 @@ std::vector<float*> pointers(std::vector<std::vector<float>>& channels) {
   return list;
 }
 
-float peakOf(const std::vector<std::vector<float>>& channels, int32_t frames) {
+// The largest magnitude, four samples at a time; as in a max taken sample by
+// sample, a NaN sample never wins (maxps keeps its second operand then).
+float peakOf(const std::vector<float*>& channels, int32_t frames) {
+  const __m128 magnitudeMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  __m128 lanes = _mm_setzero_ps();
   float peak = 0.0f;
-  for (const auto& channel : channels)
-    for (int32_t j = 0; j < frames; ++j) peak = std::max(peak, std::fabs(channel[size_t(j)]));
+  for (const float* channel : channels) {
+    int32_t j = 0;
+    for (; j + 4 <= frames; j += 4) lanes = _mm_max_ps(_mm_and_ps(_mm_loadu_ps(channel + j), magnitudeMask), lanes);
+    for (; j < frames; ++j) peak = std::max(peak, std::fabs(channel[j]));
+  }
+  float lane[4];
+  _mm_storeu_ps(lane, lanes);
+  for (float value : lane) peak = std::max(peak, value);
   return peak;
 }
 
@@ -53,12 +65,15 @@ bool KRVHostRenderer::run(KRVHostAudioSource& source, KRVHostAudioSink& sink, KR
   const std::vector<float*> fitted = pointers(mFitted);
   const std::vector<float*> out = pointers(mOut);
   const int64_t promised = source.promisedFrames();
+  // Channels that already fit go to the plug-in as they were read.
+  const bool fits = source.channels() == channels;
+  mRenderIn = fits ? in : fitted;
   for (int32_t got; (got = source.read(in.data(), mBlock)) > 0;) {
-    krvHostFitBlock(in.data(), int(in.size()), fitted.data(), channels, got);
-    seen.inputPeak = std::max(seen.inputPeak, peakOf(mFitted, got));
+    if (!fits) krvHostFitBlock(in.data(), int(in.size()), fitted.data(), channels, got);
+    seen.inputPeak = std::max(seen.inputPeak, peakOf(mRenderIn, got));
     mInstance.wakeDirectData();
     renderBlock(got, &seen);
-    seen.outputPeak = std::max(seen.outputPeak, peakOf(mOut, got));
+    seen.outputPeak = std::max(seen.outputPeak, peakOf(out, got));
     if (!sink.write(out.data(), got, error)) return false;
     mFrame += got;
     if (progress && promised > 0) progress(std::min(1.0, double(mFrame) / double(promised)));
@@ -80,8 +95,8 @@ void KRVHostRenderer::renderBlock(int32_t frames, KRVHostRenderStats* stats) {
     if (mNext < mPoints.size()) end = std::min(end, mPoints[mNext].frame - mFrame);
     float* in[2] = {};
     float* out[2] = {};
-    for (size_t c = 0; c < mFitted.size(); ++c) {
-      in[c] = mFitted[c].data() + at;
+    for (size_t c = 0; c < mRenderIn.size(); ++c) {
+      in[c] = mRenderIn[c] + at;
       out[c] = mOut[c].data() + at;
     }
     mInstance.setMeter(0, 0.0f);

@@ -41,4 +41,5 @@ class KRVHostRenderer {
   bool mMeterAtBlockEnds;
   int32_t mMeterInterval = 1;
   std::vector<std::vector<float>> mIn, mFitted, mOut;
+  std::vector<float*> mRenderIn;  // the channels the plug-in reads: mIn's when they fit, else mFitted's
 };
