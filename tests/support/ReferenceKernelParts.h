@@ -171,14 +171,12 @@ struct Detector {
 
   // Clears the detector's filters, the engine's own time filters `more` with them.
   void clearDetector(std::initializer_list<Biquad*> more) {
-    for (Biquad* f : {&sidechain[0], &sidechain[1], &fast, &slow}) {
+    const auto clear = [](Biquad* f) {
       f->design();
       f->clearState();
-    }
-    for (Biquad* f : more) {
-      f->design();
-      f->clearState();
-    }
+    };
+    for (Biquad* f : {&sidechain[0], &sidechain[1], &fast, &slow}) clear(f);
+    for (Biquad* f : more) clear(f);
     meterValue = 1.0;
     envelope = 0.0001;
   }
