@@ -55,11 +55,11 @@ void HostRenderFile(benchmark::State& state, const char* bundle) {
     return;
   }
   session->setMeterReadAtBlockEnds(true);
-  // The output keeps its capacity from one pass to the next, so writing it never allocates.
+  // The output keeps its capacity from one pass to the next, so writing it never allocates;
+  // it is written once before timing, so that no pass pays for the first touch of its pages.
   KRVHostAudio out;
   out.rate = in.rate;
-  out.channels.assign(size_t(session->instance().channels()), {});
-  for (auto& channel : out.channels) channel.reserve(size_t(in.frames()));
+  out.channels.assign(size_t(session->instance().channels()), std::vector<float>(size_t(in.frames())));
 
   double seconds = 0.0;
   for (auto _ : state) {

@@ -42,8 +42,12 @@ void writeSteps(std::ostream& out, const std::vector<KRVHostStep>& steps) {
   const std::string indent(8, ' ');
   std::string line = indent + "steps:";
   for (size_t s = 0; s < steps.size(); ++s) {
-    const std::string entry =
-        " " + number(steps[s].value) + " " + quoted(steps[s].text) + (s + 1 < steps.size() ? "," : "");
+    // Appended, not concatenated: GCC 12's Release inlining warns wrongly (-Wrestrict) on " " + string.
+    std::string entry = " ";
+    entry += number(steps[s].value);
+    entry += " ";
+    entry += quoted(steps[s].text);
+    if (s + 1 < steps.size()) entry += ",";
     if (line.size() + entry.size() > kLineWidth) {
       out << line << "\n";
       line = indent + "      ";

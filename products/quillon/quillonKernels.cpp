@@ -79,7 +79,7 @@ bool quillonEffect::smoothersSettled() const {
 // three-operand vector instructions, so it needs fewer register copies.
 template <typename Sample, bool Stereo, bool Settled>
 void quillonEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
+  if (krvVectorPath() != KRVVectorPath::kPortable)
     detectLoopAvx2<Sample, Stereo, Settled>(in, offset, count);
   else
     detectLoop<Sample, Stereo, Settled>(in, offset, count);
@@ -219,7 +219,7 @@ void quillonEffect::gainChunk(int32_t count) {
 template <typename Sample, bool Stereo, bool Valve>
 void quillonEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, double valveDrive,
                                double valveOutput) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
+  if (krvVectorPath() != KRVVectorPath::kPortable)
     writeAvx2<Sample, Stereo, Valve>(out, offset, count, valveDrive, valveOutput);
   else
     write<Sample, Stereo, Valve>(out, offset, count, valveDrive, valveOutput);

@@ -215,7 +215,7 @@ KRV_INLINE void detectLoop(QuillonHXKernelScratch& s, int32_t count, const doubl
 // for spilled coefficients.
 template <typename Sample, int32_t Mode>
 void QuillonHXEffect::detectChunk(const Sample* const in[2], int32_t offset, int32_t count) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
+  if (krvVectorPath() != KRVVectorPath::kPortable)
     detectAvx2<Sample, Mode>(in, offset, count);
   else
     detect<Sample, Mode>(in, offset, count);
@@ -304,7 +304,7 @@ struct DesignAt {
 // the noise values the detector used are drawn again for the next chunks.
 template <bool AutoTimes, bool Meter>
 void QuillonHXEffect::followEnvelopeChunk(int32_t count) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
+  if (krvVectorPath() != KRVVectorPath::kPortable)
     followEnvelopeAvx2<AutoTimes, Meter>(count);
   else
     followEnvelope<AutoTimes, Meter>(count);
@@ -394,7 +394,7 @@ void QuillonHXEffect::gainChunk(int32_t count) {
 
 template <typename Sample, int32_t Mode, bool Valve>
 void QuillonHXEffect::writeChunk(Sample* const out[2], int32_t offset, int32_t count, const BlockSettings& block) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
+  if (krvVectorPath() != KRVVectorPath::kPortable)
     writeAvx2<Sample, Mode, Valve>(out, offset, count, block);
   else
     write<Sample, Mode, Valve>(out, offset, count, block);

@@ -15,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EditionUnderTest.h"
@@ -147,32 +148,38 @@ class UsingVectorPath {
   KRVVectorPath previous;
 };
 
-TEST(KRV_EDITION_SUITE(VectorPaths), TheAvx2BuildGivesThePortableBits) {
-  if (!krvVectorPathSupported(KRVVectorPath::kAvx2)) GTEST_SKIP() << "this processor has no AVX2";
+// Each wider build the processor has against the portable one, bit for bit.
+TEST(KRV_EDITION_SUITE(VectorPaths), EveryWiderBuildGivesThePortableBits) {
   const signals::Stereo in = signals::program(20000, 21);
-  for (const auto& [label, slots] : Edition::kernelPaths())
-    for (bool stereo : {true, false}) {
-      SCOPED_TRACE(testing::Message() << label << ", " << channelsOf(stereo));
-      std::vector<float> floats[2];
-      std::vector<double> doubles[2];
-      double meters[2];
-      const KRVVectorPath paths[2] = {KRVVectorPath::kPortable, KRVVectorPath::kAvx2};
-      for (int p = 0; p < 2; ++p) {
-        UsingVectorPath using_(paths[p]);
-        ASSERT_TRUE(using_.used);
-        ASSERT_EQ(krvVectorPath(), paths[p]);
-        Engine single, wide;
-        configure(single, slots);
-        configure(wide, slots);
-        floats[p] = renderInPlace<float>(single, in, stereo);
-        doubles[p] = renderInPlace<double>(wide, in, stereo);
-        meters[p] = meterOf(wide);
+  int compared = 0;
+  for (const auto& [name, path] : {std::pair{"AVX2", KRVVectorPath::kAvx2}, std::pair{"AVX-512", KRVVectorPath::kAvx512}}) {
+    if (!krvVectorPathSupported(path)) continue;
+    ++compared;
+    for (const auto& [label, slots] : Edition::kernelPaths())
+      for (bool stereo : {true, false}) {
+        SCOPED_TRACE(testing::Message() << name << ": " << label << ", " << channelsOf(stereo));
+        std::vector<float> floats[2];
+        std::vector<double> doubles[2];
+        double meters[2];
+        const KRVVectorPath paths[2] = {KRVVectorPath::kPortable, path};
+        for (int p = 0; p < 2; ++p) {
+          UsingVectorPath using_(paths[p]);
+          ASSERT_TRUE(using_.used);
+          ASSERT_EQ(krvVectorPath(), paths[p]);
+          Engine single, wide;
+          configure(single, slots);
+          configure(wide, slots);
+          floats[p] = renderInPlace<float>(single, in, stereo);
+          doubles[p] = renderInPlace<double>(wide, in, stereo);
+          meters[p] = meterOf(wide);
+        }
+        EXPECT_TRUE(Output::bitsEqual(floats[0], floats[1]));
+        EXPECT_TRUE(doubles[0].size() == doubles[1].size() &&
+                    std::memcmp(doubles[0].data(), doubles[1].data(), doubles[0].size() * sizeof(double)) == 0);
+        EXPECT_EQ(meters[0], meters[1]);
       }
-      EXPECT_TRUE(Output::bitsEqual(floats[0], floats[1]));
-      EXPECT_TRUE(doubles[0].size() == doubles[1].size() &&
-                  std::memcmp(doubles[0].data(), doubles[1].data(), doubles[0].size() * sizeof(double)) == 0);
-      EXPECT_EQ(meters[0], meters[1]);
-    }
+  }
+  if (compared == 0) GTEST_SKIP() << "this processor has neither AVX2 nor AVX-512";
 }
 
 TEST(KRV_EDITION_SUITE(BlockSplit), InPlaceProcessingMatchesSeparateBuffers) {

@@ -1,4 +1,4 @@
-// Two (or four) doubles per operation for the kernels' paired work. Every lane
+// Two, four or eight doubles per operation for the kernels' paired work. Every lane
 // performs the same IEEE operations as the scalar code would, so results are
 // bit-identical whatever the width.
 #pragma once
@@ -13,6 +13,8 @@ using KRVMask2 = int64_t __attribute__((vector_size(16)));
 using KRVBits2 = uint64_t __attribute__((vector_size(16)));
 using KRVDouble4 = double __attribute__((vector_size(32)));
 using KRVBits4 = uint64_t __attribute__((vector_size(32)));
+using KRVDouble8 = double __attribute__((vector_size(64)));
+using KRVBits8 = uint64_t __attribute__((vector_size(64)));
 
 // Forced inline, so that a helper called from a pass built for AVX2 is built
 // for AVX2 there too.
@@ -33,6 +35,10 @@ template <>
 struct KRVLaneBits<KRVDouble4> {
   using type = KRVBits4;
 };
+template <>
+struct KRVLaneBits<KRVDouble8> {
+  using type = KRVBits8;
+};
 
 template <typename V>
 KRV_INLINE V krvLoad(const double* p) {
@@ -48,6 +54,10 @@ KRV_INLINE void krvStore(double* p, V v) {
 
 template <typename V>
 constexpr int krvLanes = int(sizeof(V) / sizeof(double));
+
+// The widest vector a pass takes: arrays its element-wise loops walk hold
+// their count rounded up to a multiple of this.
+constexpr int32_t kKRVWidestLanes = krvLanes<KRVDouble8>;
 
 inline KRVDouble2 krvLoad2(const double* p) {
   KRVDouble2 v;
@@ -65,7 +75,12 @@ KRV_INLINE V krvSqrt(V v) {
   if constexpr (krvLanes<V> == 2) {
     return krvSqrt2(v);
   } else {
-    const KRVDouble2 low = krvSqrt2(KRVDouble2{v[0], v[1]}), high = krvSqrt2(KRVDouble2{v[2], v[3]});
-    return V{low[0], low[1], high[0], high[1]};
+    V r;
+    for (int i = 0; i < krvLanes<V>; i += 2) {
+      const KRVDouble2 pair = krvSqrt2(KRVDouble2{v[i], v[i + 1]});
+      r[i] = pair[0];
+      r[i + 1] = pair[1];
+    }
+    return r;
   }
 }

@@ -25,13 +25,22 @@ KRV_INLINE void designWith(const double* cutoff, int32_t n, double sampleRate, d
   designWith<KRVDouble4>(cutoff, n, sampleRate, q, out);
 }
 
+[[gnu::target("avx512f,avx512dq")]] void designAvx512(const double* cutoff, int32_t n, double sampleRate, double q,
+                                        KRVLowPassDesigns* out) {
+  designWith<KRVDouble8>(cutoff, n, sampleRate, q, out);
+}
+
 }  // namespace
 
 void krvDesignLowPasses(const double* cutoff, int32_t n, double sampleRate, double q, KRVLowPassDesigns* out) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
-    designAvx2(cutoff, n, sampleRate, q, out);
-  else
-    designWith<KRVDouble2>(cutoff, n, sampleRate, q, out);
+  switch (krvVectorPath()) {
+    case KRVVectorPath::kAvx512:
+      return designAvx512(cutoff, n, sampleRate, q, out);
+    case KRVVectorPath::kAvx2:
+      return designAvx2(cutoff, n, sampleRate, q, out);
+    default:
+      return designWith<KRVDouble2>(cutoff, n, sampleRate, q, out);
+  }
 }
 
 void KRVLowPassDesigns::applyTo(KRVBiquad& filter, int32_t i, double cutoff) const {

@@ -37,6 +37,7 @@ KRV_INLINE KRVLowPassCoefficients<T> krvLowPassFor(T cutoff, double sampleRate, 
 }
 
 constexpr int32_t kKRVDesignBatch = 64;
+static_assert(kKRVDesignBatch % kKRVWidestLanes == 0);
 
 // One design per sample of a chunk, in the layout the serial envelope loop reads.
 struct KRVLowPassDesigns {

@@ -108,11 +108,11 @@ KRV_INLINE int laneBits(M m) {
   if constexpr (sizeof(M) == 1) {
     return m ? 1 : 0;
   } else {
-    static_assert(sizeof(M) == 16 || sizeof(M) == 32);
-    __m128d halves[sizeof(M) / 16];
-    std::memcpy(halves, &m, sizeof m);
-    int bits = _mm_movemask_pd(halves[0]);
-    if constexpr (sizeof(M) == 32) bits |= _mm_movemask_pd(halves[1]) << 2;
+    static_assert(sizeof(M) == 16 || sizeof(M) == 32 || sizeof(M) == 64);
+    __m128d pairs[sizeof(M) / 16];
+    std::memcpy(pairs, &m, sizeof m);
+    int bits = 0;
+    for (size_t i = 0; i < sizeof(M) / 16; ++i) bits |= _mm_movemask_pd(pairs[i]) << (2 * i);
     return bits;
   }
 }

@@ -20,12 +20,21 @@ KRV_INLINE void cutoffsWith(const double* fast, const double* slow, int32_t n, d
   cutoffsWith<KRVDouble4>(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
 }
 
+[[gnu::target("avx512f,avx512dq")]] void cutoffsAvx512(const double* fast, const double* slow, int32_t n, double timeA,
+                                         double* cutoffA, double timeB, double* cutoffB) {
+  cutoffsWith<KRVDouble8>(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
+}
+
 }  // namespace
 
 void krvProgramDependentCutoffs(const double* fast, const double* slow, int32_t n, double timeA, double* cutoffA,
                                 double timeB, double* cutoffB) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
-    cutoffsAvx2(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
-  else
-    cutoffsWith<KRVDouble2>(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
+  switch (krvVectorPath()) {
+    case KRVVectorPath::kAvx512:
+      return cutoffsAvx512(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
+    case KRVVectorPath::kAvx2:
+      return cutoffsAvx2(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
+    default:
+      return cutoffsWith<KRVDouble2>(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
+  }
 }

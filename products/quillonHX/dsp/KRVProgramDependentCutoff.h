@@ -21,6 +21,6 @@ KRV_INLINE T programDependentCutoff(T fast, T slow) {
 
 // The automatic cutoffs g / time of n samples, several at a time, for one time
 // constant or two (cutoffB null: one); every array holds n rounded up to a
-// multiple of four entries.
+// multiple of kKRVWidestLanes entries.
 void krvProgramDependentCutoffs(const double* fast, const double* slow, int32_t n, double timeA, double* cutoffA,
                                 double timeB, double* cutoffB);

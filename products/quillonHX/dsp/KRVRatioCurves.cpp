@@ -42,11 +42,19 @@ KRV_INLINE void gainsWith(int32_t curve, const double* envelope, double* gain, i
   gainsWith<KRVDouble4>(curve, envelope, gain, n);
 }
 
+[[gnu::target("avx512f,avx512dq")]] void gainsAvx512(int32_t curve, const double* envelope, double* gain, int32_t n) {
+  gainsWith<KRVDouble8>(curve, envelope, gain, n);
+}
+
 }  // namespace
 
 void krvCurveGains(int32_t curve, const double* envelope, double* gain, int32_t n) {
-  if (krvVectorPath() == KRVVectorPath::kAvx2)
-    gainsAvx2(curve, envelope, gain, n);
-  else
-    gainsWith<KRVDouble2>(curve, envelope, gain, n);
+  switch (krvVectorPath()) {
+    case KRVVectorPath::kAvx512:
+      return gainsAvx512(curve, envelope, gain, n);
+    case KRVVectorPath::kAvx2:
+      return gainsAvx2(curve, envelope, gain, n);
+    default:
+      return gainsWith<KRVDouble2>(curve, envelope, gain, n);
+  }
 }

@@ -46,6 +46,6 @@ KRV_INLINE T ratioCurveGain(T E) {
 }
 
 // gain[i] = the curve's gain at sqrt(envelope[i]) for i < n, several at a
-// time; both arrays hold n rounded up to a multiple of four entries. A curve
+// time; both arrays hold n rounded up to a multiple of kKRVWidestLanes entries. A curve
 // outside 0..8 writes nothing.
 void krvCurveGains(int32_t curve, const double* envelope, double* gain, int32_t n);

@@ -28,5 +28,5 @@ KRV_INLINE T valveShape(T w, double drive, double output) {
 }
 
 // valveShape on w[0 .. n-1], several values at a time; `w` holds n rounded up
-// to a multiple of four entries, finite past n.
+// to a multiple of kKRVWidestLanes entries, finite past n.
 void krvShapeValve(double* w, int32_t n, double drive, double output);

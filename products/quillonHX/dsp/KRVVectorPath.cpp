@@ -5,7 +5,9 @@
 namespace {
 
 KRVVectorPath bestPath() {
-  return krvVectorPathSupported(KRVVectorPath::kAvx2) ? KRVVectorPath::kAvx2 : KRVVectorPath::kPortable;
+  for (KRVVectorPath path : {KRVVectorPath::kAvx512, KRVVectorPath::kAvx2})
+    if (krvVectorPathSupported(path)) return path;
+  return KRVVectorPath::kPortable;
 }
 
 // Read on the audio thread, written only by tests between runs.
@@ -17,7 +19,16 @@ KRVVectorPath krvVectorPath() { return gPath.load(std::memory_order_relaxed); }
 
 bool krvVectorPathSupported(KRVVectorPath path) {
   __builtin_cpu_init();  // may run before the runtime's own start-up code
-  return path == KRVVectorPath::kPortable || __builtin_cpu_supports("avx2");
+  switch (path) {
+    case KRVVectorPath::kPortable:
+      return true;
+    case KRVVectorPath::kAvx2:
+      return __builtin_cpu_supports("avx2");
+    case KRVVectorPath::kAvx512:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+             __builtin_cpu_supports("avx512dq");
+  }
+  return false;
 }
 
 bool krvUseVectorPath(KRVVectorPath path) {
