@@ -232,7 +232,7 @@ void QuillonHXEditor::parameterChanged(int32_t index, double value) {
 
 void QuillonHXEditor::controlChanged(int32_t tag, double value) {
   if (const TypedEntry* entry = typedEntryOfField(tag)) {
-    if (engine) commitValueField(entry->parameter, this->*(entry->field), this->*(entry->knob));
+    commitValueField(entry->parameter, this->*(entry->field), this->*(entry->knob));
     return;
   }
   ProductPanel::controlChanged(tag, value);

@@ -81,7 +81,7 @@ class PresetBar : public BarFixture {
   const KRVPresetBarLayout& bar() { return wrapper.getLayout(); }
   bool attached(KRVViewContainer* c) { return parentOf(c) == wrapper.getKRVFrame(); }
   // Every control of the band in the order it was added.
-  std::vector<KRVBaseControl*> bandControls() { return controlsIn(wrapper.getBarContainer()); }
+  std::vector<KRVBaseControl*> bandControls() { return controlsOf(wrapper.getBarContainer()); }
 };
 
 }  // namespace

@@ -116,50 +116,48 @@ TEST_F(CellList, OnlyTheVisibleBandIsDrawnAndTheLastCellIsTheLast) {
 }
 
 TEST_F(CellList, TheBarJumpsOnAControlClickDragsFromTheThumbAndTenTimesSlowerWithShift) {
-  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
-  KRVPresetColumns* columns = &wide;
-  RecordingView view(columns);
-  columns->rebuildItems();
-  ASSERT_EQ(columns->getItemCount(), 43);
-  const KRVRect bar = columns->getScrollBarRect();
-  const double thumb = height(columns->getThumbRect());
+  KRVPresetColumns columns(kWideColumns, kTagPresetColumns);
+  RecordingView view(&columns);
+  columns.rebuildItems();
+  ASSERT_EQ(columns.getItemCount(), 43);
+  const KRVRect bar = columns.getScrollBarRect();
+  const double thumb = height(columns.getThumbRect());
   EXPECT_NEAR(thumb, 355.0 * 17 / 22, 1e-9);
   const double travel = 355 - thumb;
 
-  columns->onMouseDown({620, 380}, kKRVButtonLeft);  // on the bar below the thumb
-  EXPECT_EQ(columns->getScrollPosition(), 0) << "neither drags nor pages";
-  columns->onMouseMoved({620, 300}, kKRVButtonLeft);
-  EXPECT_EQ(columns->getScrollPosition(), 0);
-  columns->onMouseUp({620, 300}, 0);
+  columns.onMouseDown({620, 380}, kKRVButtonLeft);  // on the bar below the thumb
+  EXPECT_EQ(columns.getScrollPosition(), 0) << "neither drags nor pages";
+  columns.onMouseMoved({620, 300}, kKRVButtonLeft);
+  EXPECT_EQ(columns.getScrollPosition(), 0);
+  columns.onMouseUp({620, 300}, 0);
 
   const double y = bar.top + thumb / 2 + travel / 2;
-  columns->onMouseDown({620, y}, kKRVButtonLeft | kKRVButtonControl);
-  EXPECT_NEAR(columns->getScrollPosition(), 0.5, 1e-9);
-  const KRVRect t = columns->getThumbRect();
+  columns.onMouseDown({620, y}, kKRVButtonLeft | kKRVButtonControl);
+  EXPECT_NEAR(columns.getScrollPosition(), 0.5, 1e-9);
+  const KRVRect t = columns.getThumbRect();
   EXPECT_NEAR((t.top + t.bottom) / 2, y, 1e-9) << "the thumb's centre under the pointer";
-  EXPECT_NEAR(columns->getOffsetY(), -50, 1e-9);
+  EXPECT_NEAR(columns.getOffsetY(), -50, 1e-9);
 
   const struct {
     KRVButtonState modifier;
     double moved;
   } drags[] = {{0, 10.0 / travel}, {kKRVButtonShift, 1.0 / travel}};
   for (const auto& d : drags) {
-    const double start = columns->getScrollPosition();
-    const double grab = (columns->getThumbRect().top + columns->getThumbRect().bottom) / 2;
-    columns->onMouseDown({620, grab}, kKRVButtonLeft);
-    columns->onMouseMoved({620, grab + 10}, kKRVButtonLeft | d.modifier);
-    EXPECT_NEAR(columns->getScrollPosition() - start, d.moved, 1e-9);
-    EXPECT_TRUE(columns->isThumbHighlighted());
-    columns->onMouseUp({620, grab + 10}, 0);
+    const double start = columns.getScrollPosition();
+    const double grab = (columns.getThumbRect().top + columns.getThumbRect().bottom) / 2;
+    columns.onMouseDown({620, grab}, kKRVButtonLeft);
+    columns.onMouseMoved({620, grab + 10}, kKRVButtonLeft | d.modifier);
+    EXPECT_NEAR(columns.getScrollPosition() - start, d.moved, 1e-9);
+    EXPECT_TRUE(columns.isThumbHighlighted());
+    columns.onMouseUp({620, grab + 10}, 0);
   }
   EXPECT_TRUE(view.published.empty()) << "scrolling picks nothing";
 }
 
 TEST_F(CellList, AClickOnACellPicksItAndBesideTheCellsItTellsTheBrowser) {
-  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
-  KRVPresetColumns* columns = &wide;
-  NoteWatcher view(columns);
-  columns->rebuildItems();
+  KRVPresetColumns columns(kWideColumns, kTagPresetColumns);
+  NoteWatcher view(&columns);
+  columns.rebuildItems();
   const struct {
     const char* where;
     KRVPoint point;
@@ -175,16 +173,16 @@ TEST_F(CellList, AClickOnACellPicksItAndBesideTheCellsItTellsTheBrowser) {
   };
   for (const auto& c : clicks) {
     SCOPED_TRACE(c.where);
-    columns->clearClickedBeside();
-    columns->clearDoubleClicked();
-    EXPECT_EQ(columns->onMouseDown(c.point, c.buttons), kKRVMouseHandled);
-    EXPECT_EQ(columns->cursor, c.cursor);
-    EXPECT_EQ(columns->wasClickedBeside(), c.beside);
-    EXPECT_EQ(columns->wasDoubleClicked(), c.doubleClick);
+    columns.clearClickedBeside();
+    columns.clearDoubleClicked();
+    EXPECT_EQ(columns.onMouseDown(c.point, c.buttons), kKRVMouseHandled);
+    EXPECT_EQ(columns.cursor, c.cursor);
+    EXPECT_EQ(columns.wasClickedBeside(), c.beside);
+    EXPECT_EQ(columns.wasDoubleClicked(), c.doubleClick);
   }
   EXPECT_EQ(view.notedAtNotification, (std::vector<bool>{false, false, true, false}))
       << "the double click is noted before the browser hears of the cell";
-  EXPECT_EQ(columns->cursorValue(), 4);
+  EXPECT_EQ(columns.cursorValue(), 4);
 
   KRVCategoryColumn groups({0, 31, 200, 246}, kTagGroupColumn, nullptr);
   RecordingView groupView(&groups);
@@ -194,44 +192,42 @@ TEST_F(CellList, AClickOnACellPicksItAndBesideTheCellsItTellsTheBrowser) {
 }
 
 TEST_F(CellList, TheWheelScrollsAndTheShiftWheelStepsTheCursorIntoView) {
-  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
-  KRVPresetColumns* columns = &wide;
-  RecordingView view(columns);
-  columns->rebuildItems();
-  columns->onWheel({620, 100}, -1.0f, 0);  // over the bar
-  EXPECT_NEAR(columns->getScrollPosition(), 0.02, 1e-12);
-  EXPECT_TRUE(columns->isThumbHighlighted());
-  columns->onWheel({20, 100}, -1.0f, 0);  // outside the list and the bar
-  EXPECT_NEAR(columns->getScrollPosition(), 0.02, 1e-12);
-  columns->onWheel({300, 100}, 0.05f, 0);  // too small a turn
-  EXPECT_NEAR(columns->getScrollPosition(), 0.02, 1e-12);
+  KRVPresetColumns columns(kWideColumns, kTagPresetColumns);
+  RecordingView view(&columns);
+  columns.rebuildItems();
+  columns.onWheel({620, 100}, -1.0f, 0);  // over the bar
+  EXPECT_NEAR(columns.getScrollPosition(), 0.02, 1e-12);
+  EXPECT_TRUE(columns.isThumbHighlighted());
+  columns.onWheel({20, 100}, -1.0f, 0);  // outside the list and the bar
+  EXPECT_NEAR(columns.getScrollPosition(), 0.02, 1e-12);
+  columns.onWheel({300, 100}, 0.05f, 0);  // too small a turn
+  EXPECT_NEAR(columns.getScrollPosition(), 0.02, 1e-12);
 
-  columns->cursor = 16;
-  columns->onWheel({300, 100}, -1.0f, kKRVButtonShift);
-  EXPECT_EQ(columns->cursor, 17);
-  const KRVRect& cell = columns->getItem(17).rect;
-  EXPECT_NEAR(cell.bottom + columns->getOffsetY(), columns->getListRect().bottom, 1e-9) << "just in view";
-  EXPECT_NEAR(columns->getScrollPosition(), 9.0 / 100, 1e-9);
-  columns->cursor = 42;
-  columns->onWheel({300, 100}, -1.0f, kKRVButtonShift);
-  EXPECT_EQ(columns->cursor, 42) << "the last cell stays, and is picked again";
+  columns.cursor = 16;
+  columns.onWheel({300, 100}, -1.0f, kKRVButtonShift);
+  EXPECT_EQ(columns.cursor, 17);
+  const KRVRect& cell = columns.getItem(17).rect;
+  EXPECT_NEAR(cell.bottom + columns.getOffsetY(), columns.getListRect().bottom, 1e-9) << "just in view";
+  EXPECT_NEAR(columns.getScrollPosition(), 9.0 / 100, 1e-9);
+  columns.cursor = 42;
+  columns.onWheel({300, 100}, -1.0f, kKRVButtonShift);
+  EXPECT_EQ(columns.cursor, 42) << "the last cell stays, and is picked again";
   EXPECT_EQ(view.published.size(), 2u);
 
-  columns->cursor = -1;
-  columns->rebuildItems();
-  EXPECT_EQ(columns->getScrollPosition(), 0) << "a list without selection starts at its top";
-  EXPECT_EQ(columns->getOffsetY(), 0);
+  columns.cursor = -1;
+  columns.rebuildItems();
+  EXPECT_EQ(columns.getScrollPosition(), 0) << "a list without selection starts at its top";
+  EXPECT_EQ(columns.getOffsetY(), 0);
 }
 
 TEST_F(CellList, TheHoveredCellIsFramedAndTheSelectedOneFilled) {
-  KRVPresetColumns wide(kWideColumns, kTagPresetColumns);
-  KRVPresetColumns* columns = &wide;
-  columns->rebuildItems();
-  columns->cursor = 1;
-  columns->onMouseMoved({300, 35 + 2 * 20 + 10}, 0);
-  EXPECT_EQ(columns->getHoverCell(), 2);
+  KRVPresetColumns columns(kWideColumns, kTagPresetColumns);
+  columns.rebuildItems();
+  columns.cursor = 1;
+  columns.onMouseMoved({300, 35 + 2 * 20 + 10}, 0);
+  EXPECT_EQ(columns.getHoverCell(), 2);
   DrawingLog log;
-  columns->draw(&log);
+  columns.draw(&log);
   int filledInAccent = 0, stroked = 0;
   for (const DrawingLog::Polygon& p : log.polygons) {
     if (p.style == kKRVDrawFilled && p.pen.fill == (KRVColor{50, 88, 141, 255})) ++filledInAccent;
@@ -241,8 +237,8 @@ TEST_F(CellList, TheHoveredCellIsFramedAndTheSelectedOneFilled) {
   EXPECT_EQ(stroked, 1);
   const std::vector<std::string> texts = log.textList();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "01. Test 1"), 2) << "the selected cell's text again, brighter";
-  columns->onMouseExited({0, 0}, 0);
-  EXPECT_EQ(columns->getHoverCell(), -1);
+  columns.onMouseExited({0, 0}, 0);
+  EXPECT_EQ(columns.getHoverCell(), -1);
 }
 
 TEST_F(CellList, TheGroupColumnNamesTheShownPresetsDesigner) {

@@ -1,7 +1,5 @@
 #include "KRV_AAX_GUIWrapper.h"
 
-#include <cstring>
-
 #include "AAX_HeadlessView.h"
 #include "IdleUpdate_KRV_Handler.h"
 #include "KRVParameterTables.h"
@@ -91,13 +89,12 @@ AAX_Result KRV_AAX_GUI_WRAPPER::GetViewSize(AAX_Point* size) const {
 
 AAX_Result KRV_AAX_GUI_WRAPPER::ParameterUpdated(AAX_CParamID id) {
   AAX_IEffectParameters* parameters = GetEffectParameters();
-  if (!id || !editorWrapper || !parameters) return AAX_SUCCESS;
-  for (int32_t i = 0; i < kKRVParameterCount; ++i) {
-    if (!gParameterIds[i] || std::strcmp(gParameterIds[i], id) != 0) continue;
-    double value = 0.0;
-    if (parameters->GetParameterNormalizedValue(id, &value) == AAX_SUCCESS)
-      editorWrapper->setParameterFromHost(i, value);
-  }
+  if (!editorWrapper || !parameters) return AAX_SUCCESS;
+  // Each slot's identifier starts with its index, so at most one matches.
+  const int32_t index = KRV_AAX_PARAMETERS_WRAPPER::findParameterIndex(id);
+  double value = 0.0;
+  if (index >= 0 && parameters->GetParameterNormalizedValue(id, &value) == AAX_SUCCESS)
+    editorWrapper->setParameterFromHost(index, value);
   return AAX_SUCCESS;
 }
 

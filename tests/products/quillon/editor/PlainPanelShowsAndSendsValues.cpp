@@ -92,10 +92,13 @@ TEST_F(PlainPanel, TheAboutBoxShowsOnceAndHides) {
 }
 
 TEST_F(PlainPanel, TheMeterResetParksTheNeedle) {
+  // Two values, so the first tick shows the earlier one off the rest.
+  wrapper.setParameterFromHost(13, 0.4);
   wrapper.setParameterFromHost(13, 0.8);
   panel().idle();
+  ASSERT_EQ(panel().getMeter()->getValue(), 0.4) << "the needle is up before the reset";
   wrapper.setParameterFromHost(kTagMeterReset, 1.0);
-  EXPECT_EQ(panel().getMeter()->getValue(), 0.0);
+  EXPECT_EQ(panel().getMeter()->getValue(), 0.0) << "at once";
   panel().idle();
   EXPECT_EQ(panel().getMeter()->getValue(), 0.0);
 }

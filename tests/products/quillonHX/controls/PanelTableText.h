@@ -14,6 +14,7 @@
 #include "CKRVBitmapWrapper.h"
 #include "CKRVViewContainerWrapper.h"
 #include "CQuillonVuMeter2.h"
+#include "ContainerViews.h"
 #include "KRVAnimKnob.h"
 #include "KRVHorizontalSwitch.h"
 #include "KRVKickButton.h"
@@ -100,17 +101,6 @@ inline std::string controlText(KRVBaseControl* control) {
     out << "unexpected control";
   }
   return out.str();
-}
-
-// The controls a container holds, in drawing order.
-inline std::vector<KRVBaseControl*> controlsOf(KRVViewContainer* container) {
-  std::vector<KRVBaseControl*> controls;
-  auto* handle = dynamic_cast<Halcyra::CKRVViewContainerWrapper*>(container);
-  if (!handle) return controls;
-  krvtk::ViewContainer* view = handle->getContainer();
-  for (int32_t i = 0; i < view->getNbViews(); ++i)
-    if (auto* engineView = dynamic_cast<KRVEngineView*>(view->getView(i))) controls.push_back(engineView->getControl());
-  return controls;
 }
 
 // A panel's own classes first (an empty text hands the control on).

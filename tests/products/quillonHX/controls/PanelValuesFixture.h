@@ -25,7 +25,7 @@ class PanelValuesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(wrapper.openHeadless());
-    controls = paneltable::controlsOf(wrapper.panel()->getPanelContainer());
+    controls = controlsOf(wrapper.panel()->getPanelContainer());
     ASSERT_EQ(controls.size(), kControlCount);
   }
   KRVBaseControl* control(int32_t tag) {

@@ -41,8 +41,6 @@ class PanelWrapper : public ScriptedPanel<QuillonHXEditor> {
   }
 };
 
-using paneltable::controlsOf;
-
 // A known set of host values: Valve, L, SC-HPF 380, Valve Mid, Auto, attack
 // 2, release 4, 3:1, Compression 6.5, make-up 4.5 dB, Dry off at -24 dB, Wet
 // on at -1.5 dB.
