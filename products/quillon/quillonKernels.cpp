@@ -198,12 +198,7 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
 // The meter smoother through the gains of the chunk written last.
 void quillonEffect::meterChunk(int32_t count) {
-  const quillonKernelScratch& s = scratch;
-  if (count < 1) return;
-  KRVFeedbackRun meter(*meterFilter);
-  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
-  meter.storeTo(*meterFilter, s.gain, count);
-  meterValue = meter.output();
+  if (count > 0) meterValue = krvFeedbackThrough(*meterFilter, scratch.meterForward, scratch.gain, count);
 }
 
 // The curve needs only the envelope, so it runs over the chunk apart from it;

@@ -375,12 +375,7 @@ KRV_INLINE void QuillonHXEffect::followEnvelope(int32_t count) {
 
 // The meter smoother through the gains of the chunk written last.
 void QuillonHXEffect::meterChunk(int32_t count) {
-  const QuillonHXKernelScratch& s = scratch;
-  if (count < 1) return;
-  KRVFeedbackRun meter(*meterFilter);
-  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
-  meter.storeTo(*meterFilter, s.gain, count);
-  meterValue = meter.output();
+  if (count > 0) meterValue = krvFeedbackThrough(*meterFilter, scratch.meterForward, scratch.gain, count);
 }
 
 // The curve over the whole chunk, several samples at a time, and the meter
