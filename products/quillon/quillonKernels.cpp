@@ -234,7 +234,7 @@ KRV_INLINE void quillonEffect::write(Sample* const out[2], int32_t offset, int32
   constexpr int32_t kChannels = Stereo ? 2 : 1;
   // Each channel in an array of its own, so that a vector's lanes hold
   // neighbouring samples, which mostly share their sign and so need one valve branch.
-  const int32_t span = (count + 3) & ~3;
+  const int32_t span = krvFourLaneSpan(count);
   const auto shape = [&](int32_t channel, double* shaped) {
     for (int32_t i = 0; i < span; ++i) shaped[i] = s.gain[i] * s.drivenLR[kChannels * i + channel];
     if constexpr (Valve) krvShapeValve(shaped, count, valveDrive, valveOutput);

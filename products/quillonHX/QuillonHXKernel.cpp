@@ -30,10 +30,6 @@ namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
 
-// The element-wise passes cover a chunk's frames rounded up to whole vectors;
-// the entries past a short chunk hold finite leftovers.
-int32_t spanOf(int32_t count) { return (count + 3) & ~3; }
-
 using Double2 = KRVDouble2;
 using Mask2 = KRVMask2;
 constexpr auto load2 = krvLoad2;
@@ -245,7 +241,7 @@ KRV_INLINE void QuillonHXEffect::detect(const Sample* const in[2], int32_t offse
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
+  const int32_t span = krvFourLaneSpan(count);
   if (s.settledInPlace) {
     // The scale of the chunk before is still in place.
   } else if (s.smoothersSettled) {
@@ -405,7 +401,7 @@ template <typename Sample, int32_t Mode, bool Valve>
 KRV_INLINE void QuillonHXEffect::write(Sample* const out[2], int32_t offset, int32_t count,
                                        const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
+  const int32_t span = krvFourLaneSpan(count);
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   constexpr bool usesA = Mode != kModeR;

@@ -59,6 +59,11 @@ constexpr int krvLanes = int(sizeof(V) / sizeof(double));
 // their count rounded up to a multiple of this.
 constexpr int32_t kKRVWidestLanes = krvLanes<KRVDouble8>;
 
+// A chunk's frame count rounded up to whole four-lane vectors, what the
+// kernels' own element-wise loops cover; the entries past a short chunk hold
+// finite leftovers.
+constexpr int32_t krvFourLaneSpan(int32_t count) { return (count + 3) & ~3; }
+
 inline KRVDouble2 krvLoad2(const double* p) {
   KRVDouble2 v;
   std::memcpy(&v, p, sizeof(v));
