@@ -259,13 +259,10 @@ void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
     krvDesignLowPasses(s.attackCutoff, count, attack.sampleRate, attack.q, &s.attackDesign);
     if (!shared) krvDesignLowPasses(s.releaseCutoff, count, release.sampleRate, release.q, &s.releaseDesign);
   } else {
+    // One cutoff each serves the whole chunk: the envelope loop reads entry 0 only.
     const double g = programDependentCutoff<false>(0.0, 0.0);
     s.attackCutoff[0] = g / attackTime;
     s.releaseCutoff[0] = g / releaseTime;
-    for (int32_t i = 1; i < count; ++i) {
-      s.attackCutoff[i] = s.attackCutoff[0];
-      s.releaseCutoff[i] = s.releaseCutoff[0];
-    }
   }
 }
 
@@ -352,14 +349,15 @@ KRV_INLINE void QuillonHXEffect::followEnvelope(int32_t count) {
   refill.finish(noise, count);
   envelope = env;
   // Both filters end as the per-sample algorithm leaves them: retuned to this
-  // chunk's last cutoffs, with the shared history.
+  // chunk's last cutoffs (without automatic timing, its one pair and their
+  // designs), with the shared history.
   const int32_t last = count - 1;
   if constexpr (AutoTimes) {
     s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
     releaseDesign.applyTo(*releaseFilter, last, releaseCutoff[last]);
   } else {
-    attackFilter->retuneLowPass(s.attackCutoff[last]);
-    releaseFilter->retuneLowPass(s.releaseCutoff[last]);
+    attackFilter->useLowPass(s.attackCutoff[0], attackAt.fixed);
+    releaseFilter->useLowPass(s.releaseCutoff[0], releaseAt.fixed);
   }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
