@@ -198,12 +198,7 @@ void quillonEffect::followEnvelopeChunk(int32_t count) {
 
 // The meter smoother through the gains of the chunk written last.
 void quillonEffect::meterChunk(int32_t count) {
-  const quillonKernelScratch& s = scratch;
-  if (count < 1) return;
-  KRVFeedbackRun meter(*meterFilter);
-  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
-  meter.storeTo(*meterFilter, s.gain, count);
-  meterValue = meter.output();
+  if (count > 0) meterValue = krvFeedbackThrough(*meterFilter, scratch.meterForward, scratch.gain, count);
 }
 
 // The curve needs only the envelope, so it runs over the chunk apart from it;
@@ -239,7 +234,7 @@ KRV_INLINE void quillonEffect::write(Sample* const out[2], int32_t offset, int32
   constexpr int32_t kChannels = Stereo ? 2 : 1;
   // Each channel in an array of its own, so that a vector's lanes hold
   // neighbouring samples, which mostly share their sign and so need one valve branch.
-  const int32_t span = (count + 3) & ~3;
+  const int32_t span = krvFourLaneSpan(count);
   const auto shape = [&](int32_t channel, double* shaped) {
     for (int32_t i = 0; i < span; ++i) shaped[i] = s.gain[i] * s.drivenLR[kChannels * i + channel];
     if constexpr (Valve) krvShapeValve(shaped, count, valveDrive, valveOutput);

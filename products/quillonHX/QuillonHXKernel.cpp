@@ -30,10 +30,6 @@ namespace {
 
 enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
 
-// The element-wise passes cover a chunk's frames rounded up to whole vectors;
-// the entries past a short chunk hold finite leftovers.
-int32_t spanOf(int32_t count) { return (count + 3) & ~3; }
-
 using Double2 = KRVDouble2;
 using Mask2 = KRVMask2;
 constexpr auto load2 = krvLoad2;
@@ -245,7 +241,7 @@ KRV_INLINE void QuillonHXEffect::detect(const Sample* const in[2], int32_t offse
 template <bool AutoTimes>
 void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
   QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
+  const int32_t span = krvFourLaneSpan(count);
   if (s.settledInPlace) {
     // The scale of the chunk before is still in place.
   } else if (s.smoothersSettled) {
@@ -263,13 +259,10 @@ void QuillonHXEffect::speedAndScaleChunk(int32_t count) {
     krvDesignLowPasses(s.attackCutoff, count, attack.sampleRate, attack.q, &s.attackDesign);
     if (!shared) krvDesignLowPasses(s.releaseCutoff, count, release.sampleRate, release.q, &s.releaseDesign);
   } else {
+    // One cutoff each serves the whole chunk: the envelope loop reads entry 0 only.
     const double g = programDependentCutoff<false>(0.0, 0.0);
     s.attackCutoff[0] = g / attackTime;
     s.releaseCutoff[0] = g / releaseTime;
-    for (int32_t i = 1; i < count; ++i) {
-      s.attackCutoff[i] = s.attackCutoff[0];
-      s.releaseCutoff[i] = s.releaseCutoff[0];
-    }
   }
 }
 
@@ -356,14 +349,15 @@ KRV_INLINE void QuillonHXEffect::followEnvelope(int32_t count) {
   refill.finish(noise, count);
   envelope = env;
   // Both filters end as the per-sample algorithm leaves them: retuned to this
-  // chunk's last cutoffs, with the shared history.
+  // chunk's last cutoffs (without automatic timing, its one pair and their
+  // designs), with the shared history.
   const int32_t last = count - 1;
   if constexpr (AutoTimes) {
     s.attackDesign.applyTo(*attackFilter, last, s.attackCutoff[last]);
     releaseDesign.applyTo(*releaseFilter, last, releaseCutoff[last]);
   } else {
-    attackFilter->retuneLowPass(s.attackCutoff[last]);
-    releaseFilter->retuneLowPass(s.releaseCutoff[last]);
+    attackFilter->useLowPass(s.attackCutoff[0], attackAt.fixed);
+    releaseFilter->useLowPass(s.releaseCutoff[0], releaseAt.fixed);
   }
   attackFilter->copyStateFrom(filter);
   releaseFilter->copyStateFrom(filter);
@@ -375,12 +369,7 @@ KRV_INLINE void QuillonHXEffect::followEnvelope(int32_t count) {
 
 // The meter smoother through the gains of the chunk written last.
 void QuillonHXEffect::meterChunk(int32_t count) {
-  const QuillonHXKernelScratch& s = scratch;
-  if (count < 1) return;
-  KRVFeedbackRun meter(*meterFilter);
-  for (int32_t i = 0; i < count; ++i) meter.step(s.meterForward[i]);
-  meter.storeTo(*meterFilter, s.gain, count);
-  meterValue = meter.output();
+  if (count > 0) meterValue = krvFeedbackThrough(*meterFilter, scratch.meterForward, scratch.gain, count);
 }
 
 // The curve over the whole chunk, several samples at a time, and the meter
@@ -410,7 +399,7 @@ template <typename Sample, int32_t Mode, bool Valve>
 KRV_INLINE void QuillonHXEffect::write(Sample* const out[2], int32_t offset, int32_t count,
                                        const BlockSettings& block) {
   QuillonHXKernelScratch& s = scratch;
-  const int32_t span = spanOf(count);
+  const int32_t span = krvFourLaneSpan(count);
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   constexpr bool usesA = Mode != kModeR;

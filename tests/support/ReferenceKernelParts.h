@@ -181,6 +181,19 @@ struct Detector {
     envelope = 0.0001;
   }
 
+  // Process Off: both inputs to their outputs unchanged while the meter
+  // smoother glides to rest. A null second input carries the first.
+  template <typename Sample>
+  void passThrough(const Sample* in0, const Sample* in1, Sample* out0, Sample* out1, int frames) {
+    if (!in1) in1 = in0;
+    for (int i = 0; i < frames; ++i) {
+      const Sample l = in0[i], r = in1[i];
+      out0[i] = l;
+      out1[i] = r;
+      meterValue = meter.tick(1.0);
+    }
+  }
+
   // Sets the meter, envelope and side-chain filters up for the rate; returns the
   // rate the time filters run at.
   double setUpDetector() {

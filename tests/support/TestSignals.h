@@ -12,17 +12,30 @@
 
 namespace signals {
 
+// Uniform noise in -1..1 from a linear congruential generator. Frozen, as
+// programSignal draws from it.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state(seed) {}
+  double next() {
+    state = state * 1664525u + 1013904223u;
+    return double(state >> 8) / double(1u << 24) * 2 - 1;
+  }
+
+ private:
+  uint32_t state;
+};
+
 // Noise under a stepped, ramped envelope from near silence to over full scale,
 // different per channel, with a few non-finite samples. Frozen: the
 // fingerprints depend on every bit of it.
 template <typename Sample>
 std::vector<Sample> programSignal(int32_t frames, uint32_t seed) {
   std::vector<Sample> out(static_cast<size_t>(frames));
-  uint32_t state = seed * 2654435761u + 12345u;
+  Noise noise(seed * 2654435761u + 12345u);
   const double levels[] = {0.002, 0.3, 1.4, 0.05, 0.8, 0.0, 0.6};
   for (int32_t i = 0; i < frames; ++i) {
-    state = state * 1664525u + 1013904223u;
-    const double uniform = double(state >> 8) / double(1u << 24) * 2 - 1;
+    const double uniform = noise.next();
     const int32_t segment = i / 1500;
     const double from = levels[segment % 7], to = levels[(segment + 1) % 7];
     const double t = double(i % 1500) / 1500.0;
@@ -35,19 +48,6 @@ std::vector<Sample> programSignal(int32_t frames, uint32_t seed) {
   }
   return out;
 }
-
-// Uniform noise in -1..1 from a linear congruential generator.
-class Noise {
- public:
-  explicit Noise(uint32_t seed) : state(seed) {}
-  double next() {
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24) * 2 - 1;
-  }
-
- private:
-  uint32_t state;
-};
 
 struct Stereo {
   std::vector<float> left, right;

@@ -30,6 +30,8 @@ class KRVBiquad {
   void computeCoefficients();
   // Per-sample low-pass redesign: keeps the requested cutoff, designs with it limited.
   void retuneLowPass(double cutoff);
+  // The same with the design for `cutoff` already made.
+  void useLowPass(double cutoff, const KRVLowPassCoefficients<double>& design);
   void clearState();
   void copyStateFrom(const KRVBiquad& other);
 
@@ -73,14 +75,15 @@ inline double krvFlushTiny(double y) {
   return (y + 1e-25) - 1e-25;
 }
 
-inline void KRVBiquad::retuneLowPass(double cutoff) {
+inline void KRVBiquad::retuneLowPass(double cutoff) { useLowPass(cutoff, krvLowPassFor(cutoff, sampleRate, q)); }
+
+inline void KRVBiquad::useLowPass(double cutoff, const KRVLowPassCoefficients<double>& design) {
   frequency = cutoff;
-  const KRVLowPassCoefficients<double> c = krvLowPassFor(cutoff, sampleRate, q);
-  a0 = c.a0;
-  a1 = c.a1;
-  a2 = c.a2;
-  b0 = b2 = c.b0;
-  b1 = c.b1;
+  a0 = design.a0;
+  a1 = design.a1;
+  a2 = design.a2;
+  b0 = b2 = design.b0;
+  b1 = design.b1;
 }
 
 inline void KRVBiquad::copyStateFrom(const KRVBiquad& other) {

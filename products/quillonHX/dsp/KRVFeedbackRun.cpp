@@ -22,3 +22,10 @@ void KRVFeedbackRun::storeTo(KRVBiquad& filter, const double* x, int32_t n) cons
   filter.y2 = y2;
   filter.y1 = filter.y0 = y1;
 }
+
+double krvFeedbackThrough(KRVBiquad& filter, const double* forward, const double* x, int32_t n) {
+  KRVFeedbackRun run(filter);
+  for (int32_t i = 0; i < n; ++i) run.step(forward[i]);
+  run.storeTo(filter, x, n);
+  return run.output();
+}

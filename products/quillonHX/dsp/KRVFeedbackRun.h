@@ -32,3 +32,7 @@ class KRVFeedbackRun {
  private:
   double a1, a2, y1, y2;
 };
+
+// The filter stepped through x[0 .. n-1], n >= 1, given their feed-forward
+// sums; returns its last output.
+double krvFeedbackThrough(KRVBiquad& filter, const double* forward, const double* x, int32_t n);

@@ -59,13 +59,13 @@ constexpr int krvLanes = int(sizeof(V) / sizeof(double));
 // their count rounded up to a multiple of this.
 constexpr int32_t kKRVWidestLanes = krvLanes<KRVDouble8>;
 
-inline KRVDouble2 krvLoad2(const double* p) {
-  KRVDouble2 v;
-  std::memcpy(&v, p, sizeof(v));
-  return v;
-}
+// A chunk's frame count rounded up to whole four-lane vectors, what the
+// kernels' own element-wise loops cover; the entries past a short chunk hold
+// finite leftovers.
+constexpr int32_t krvFourLaneSpan(int32_t count) { return (count + 3) & ~3; }
 
-inline void krvStore2(double* p, KRVDouble2 v) { std::memcpy(p, &v, sizeof(v)); }
+inline KRVDouble2 krvLoad2(const double* p) { return krvLoad<KRVDouble2>(p); }
+inline void krvStore2(double* p, KRVDouble2 v) { krvStore(p, v); }
 
 // Correctly rounded, like std::sqrt, lane by lane.
 KRV_INLINE KRVDouble2 krvSqrt2(KRVDouble2 v) { return KRVDouble2(_mm_sqrt_pd(__m128d(v))); }

@@ -26,7 +26,7 @@ KRV_INLINE void designWith(const double* cutoff, int32_t n, double sampleRate, d
 }
 
 [[gnu::target("avx512f,avx512dq")]] void designAvx512(const double* cutoff, int32_t n, double sampleRate, double q,
-                                        KRVLowPassDesigns* out) {
+                                                      KRVLowPassDesigns* out) {
   designWith<KRVDouble8>(cutoff, n, sampleRate, q, out);
 }
 
@@ -44,10 +44,5 @@ void krvDesignLowPasses(const double* cutoff, int32_t n, double sampleRate, doub
 }
 
 void KRVLowPassDesigns::applyTo(KRVBiquad& filter, int32_t i, double cutoff) const {
-  filter.frequency = cutoff;
-  filter.a0 = a0[i];
-  filter.a1 = a1[i];
-  filter.a2 = a2[i];
-  filter.b0 = filter.b2 = b0[i];
-  filter.b1 = b1[i];
+  filter.useLowPass(cutoff, {a0[i], a1[i], a2[i], b0[i], b1[i]});
 }

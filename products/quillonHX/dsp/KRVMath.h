@@ -98,10 +98,6 @@ constexpr double kInvLn2 = 0x1.71547652b82fep+0;
 constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
 constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
 
-}  // namespace krvmath
-
-namespace krvmath {
-
 // One bit per lane of a comparison result (a bool for the scalar form).
 template <typename M>
 KRV_INLINE int laneBits(M m) {

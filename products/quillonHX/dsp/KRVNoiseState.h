@@ -20,9 +20,7 @@ struct KRVNoiseState {
   KRV_INLINE KRVDouble2 nextPair() {
     const uint32_t first = advance();
     const uint32_t second = advance();
-    // A word is exact as a double, so the arithmetic after it is that of sampleOf.
-    const KRVDouble2 u{double(first), double(second)};
-    return ((u * 2.3283064365e-10) * 2 - 1) * 1e-10;
+    return scaled(KRVDouble2{double(first), double(second)});
   }
 
   uint32_t advance() {
@@ -31,7 +29,13 @@ struct KRVNoiseState {
     s3 = ((((s3 >> 6) ^ s3) >> 8) & 0x1ffffu) ^ (s3 << 17);
     return s1 ^ s2 ^ s3;
   }
-  static double sampleOf(uint32_t u) { return ((double(u) * 2.3283064365e-10) * 2 - 1) * 1e-10; }
+  static double sampleOf(uint32_t u) { return scaled(double(u)); }
+
+  // A word (exact as a double) to its noise sample; T is double or KRVDouble2.
+  template <typename T>
+  KRV_INLINE static T scaled(T u) {
+    return ((u * 2.3283064365e-10) * 2 - 1) * 1e-10;
+  }
 };
 
 // The sequence's next values, drawn ahead. A detector loop reads them instead

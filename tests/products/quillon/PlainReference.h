@@ -69,17 +69,9 @@ class PlainEngine : public Detector {
   // A null second input runs the mono kernel, whose one result goes to both outputs.
   template <typename Sample>
   void process(const Sample* in0, const Sample* in1, Sample* out0, Sample* out1, int32_t frames) {
+    if (processMode == 0) return passThrough(in0, in1, out0, out1, frames);
     const bool stereo = in1 != nullptr;
     if (!in1) in1 = in0;
-    if (processMode == 0) {
-      for (int32_t i = 0; i < frames; ++i) {
-        const Sample l = in0[i], r = in1[i];
-        out0[i] = l;
-        out1[i] = r;
-        meterValue = meter.tick(1.0);
-      }
-      return;
-    }
     if (ratioStep < 0) ratioStep = 0;
     if (ratioStep > 6) ratioStep = 6;
     static constexpr double kScale[] = {22.4, 15.839039999999997, 8.0, 5.6568, 4.0, 2.82, 2.8};

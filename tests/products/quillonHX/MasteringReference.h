@@ -87,16 +87,8 @@ class MasteringEngine : public Detector {
   // A null second input is a mono call: both channels carry the first.
   template <typename Sample>
   void process(const Sample* in0, const Sample* in1, Sample* out0, Sample* out1, int32_t frames) {
+    if (processMode == 0) return passThrough(in0, in1, out0, out1, frames);
     if (!in1) in1 = in0;
-    if (processMode == 0) {
-      for (int32_t i = 0; i < frames; ++i) {
-        const Sample l = in0[i], r = in1[i];
-        out0[i] = l;
-        out1[i] = r;
-        meterValue = meter.tick(1.0);
-      }
-      return;
-    }
     const bool automatic = std::trunc(autoTimes + 0.5) != 0;
     if (ratioStep < 0) ratioStep = 0;
     if (ratioStep > 8) ratioStep = 8;
