@@ -29,12 +29,6 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << label;
 }
 
-std::string bundleOf(const std::string& library) {
-  std::string path = library;
-  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
-
 // Red + green + blue of a pixel, 0 .. 765.
 int brightness(cairo_surface_t* image, int x, int y) {
   const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string bundleOf(const std::string& library) {
-  std::string path = library;
-  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
-
 std::string fileText(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
