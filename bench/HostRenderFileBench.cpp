@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "KRVHostAudio.h"
 #include "KRVHostAudioFileReader.h"
 #include "KRVHostAudioStream.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kBlock = 512;
+constexpr int32_t kBlock = krv_bench::kBlockFrames;
 
 // The whole file in memory, through the host stand-in's own reader.
 bool readWhole(const char* path, KRVHostAudio* audio, std::string* error) {

@@ -21,7 +21,6 @@ AAX_Result KRVHostAutomation::PostTouchRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   ++found->second;
-  ++touchRequests[id];
   requests.emplace_back('t', id);
   return AAX_SUCCESS;
 }
@@ -30,7 +29,6 @@ AAX_Result KRVHostAutomation::PostReleaseRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   --found->second;
-  ++releaseRequests[id];
   requests.emplace_back('r', id);
   return AAX_SUCCESS;
 }

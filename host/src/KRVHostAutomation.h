@@ -37,10 +37,8 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   AAX_IEffectParameters* effect = nullptr;
   AAX_IEffectGUI* gui = nullptr;
   int setRequests = 0;
-  // Touches held now, and every touch and release request, per parameter.
+  // Touches held now, per parameter.
   std::map<std::string, int> touches;
-  std::map<std::string, int> touchRequests;
-  std::map<std::string, int> releaseRequests;
   // Every request in order: 't'ouch, 's'et or 'r'elease, and the parameter.
   std::vector<std::pair<char, std::string>> requests;
 

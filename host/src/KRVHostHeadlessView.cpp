@@ -2,8 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstring>
-
 void KRVHostHeadlessView::resize(int32_t width, int32_t height) {
   KRVHostViewContainer::resize(width, height);
   mView.width = width;
@@ -36,13 +34,6 @@ void KRVHostHeadlessView::drag(float fromX, float fromY, float toX, float toY, i
     move(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, buttons);
   }
   release(toX, toY, buttons);
-}
-
-uint32_t KRVHostHeadlessView::pixel(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= mView.width || y >= mView.height) return 0;
-  uint32_t value = 0;
-  std::memcpy(&value, mPixels.data() + size_t(y) * size_t(mView.stride) + size_t(x) * 4, 4);
-  return value;
 }
 
 namespace {

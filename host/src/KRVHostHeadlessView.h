@@ -23,12 +23,9 @@ class KRVHostHeadlessView : public KRVHostViewContainer {
   void click(float x, float y, uint32_t buttons = 2);
   // Pressed at from, moved in steps to to, released there.
   void drag(float fromX, float fromY, float toX, float toY, int steps = 8, uint32_t buttons = 2);
-  int32_t pendingEvents() const { return mView.eventCount; }
 
   // The pictures the plug-in delivered so far.
   uint32_t pictures() const { return mView.pictures; }
-  // 0xAARRGGBB (premultiplied) at a pixel, 0 outside.
-  uint32_t pixel(int32_t x, int32_t y) const;
   // The picture as PNG bytes; false with a reason when there is none.
   bool png(std::vector<uint8_t>* bytes, std::string* error) const;
 

@@ -64,7 +64,6 @@ class KRVHostInstance {
   // window must stay until detachView or the instance's end.
   AAX_Result attachView(KRVHostViewContainer* view);
   AAX_Result detachView();
-  KRVHostViewContainer* view() const { return mView; }
   // The host's periodic GUI wake-up (main thread).
   AAX_Result wakeGui();
 

@@ -39,7 +39,6 @@ void KRVHostRealTimeRunner::audioLoop() {
       if (read <= 0) break;
     }
     mInstance.render(inputs.data(), outputs.data(), read);
-    ++mBlocks;
     frames += read;
     // The next block is due when this one would have played.
     std::this_thread::sleep_until(begin + std::chrono::microseconds(frames * 1000000 / rate));

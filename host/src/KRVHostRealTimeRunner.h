@@ -25,7 +25,6 @@ class KRVHostRealTimeRunner {
 
   void start();
   void stop();
-  int64_t blocksRendered() const { return mBlocks; }
 
  private:
   void audioLoop();
@@ -34,6 +33,5 @@ class KRVHostRealTimeRunner {
   SourceMaker mMakeSource;
   int32_t mBlock;
   std::atomic<bool> mRunning{false};
-  std::atomic<int64_t> mBlocks{0};
   std::thread mAudio;
 };

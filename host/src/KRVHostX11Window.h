@@ -24,8 +24,6 @@ class KRVHostX11Window : public KRVHostViewContainer {
   bool handleEvents();
   // Waits up to ms milliseconds for the display to send something.
   void waitForEvents(int32_t ms);
-  uint32_t windowId() const { return mWindow; }
-  bool isClosed() const { return mClosed; }
 
  protected:
   void* nativeWindow() override { return reinterpret_cast<void*>(uintptr_t(mWindow)); }

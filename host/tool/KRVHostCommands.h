@@ -17,5 +17,7 @@ int krvHostEditorCommand(const KRVHostArguments& args);
 int krvHostFail(const std::string& text);
 // Prints "krvhost: <kind>: <text>" on standard error ("note", "warning").
 void krvHostTell(const char* kind, const std::string& text);
+// The effect's name for messages, "the plug-in" when the library names none.
+std::string krvHostEffectName(KRVHostSession& session);
 // Opens the session and applies --preset and --param.
 std::unique_ptr<KRVHostSession> krvHostOpenConfigured(const KRVHostArguments& args, std::string* error);

@@ -34,10 +34,6 @@ volatile sig_atomic_t gStopRequested = 0;
 
 void requestStop(int) { gStopRequested = 1; }
 
-std::string effectName(KRVHostSession& session) {
-  return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
-}
-
 void wakeFor(KRVHostInstance& instance, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < end) {
@@ -80,7 +76,7 @@ int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
   KRVHostHeadlessView view;
   // Before the view opens, the editor answers its unzoomed size.
   const float unzoomedHeight = instance.viewSize().vert;
-  if (instance.attachView(&view) != AAX_SUCCESS) return krvHostFail(effectName(session) + " opened no editor");
+  if (instance.attachView(&view) != AAX_SUCCESS) return krvHostFail(krvHostEffectName(session) + " opened no editor");
   wakeFor(instance, kWakeMs);
   if (args.browser) {
     const float zoom = unzoomedHeight > 0 ? view.height() / unzoomedHeight : 1.0f;
@@ -95,7 +91,7 @@ int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
   std::printf(
       "wrote %s: the editor of %s, %d x %d pixels%s, after %.0f s of the test signal (gain reduction up to "
       "%.1f dB)\n",
-      args.screenshotPath.c_str(), effectName(session).c_str(), view.width(), view.height(),
+      args.screenshotPath.c_str(), krvHostEffectName(session).c_str(), view.width(), view.height(),
       args.browser ? ", the preset browser open" : "", kRenderSeconds, stats.maxGainReductionDb);
   return 0;
 }
@@ -105,9 +101,10 @@ int useWindow(KRVHostSession& session) {
   const AAX_Point size = instance.viewSize();
   std::string error;
   std::unique_ptr<KRVHostX11Window> window =
-      KRVHostX11Window::open(effectName(session), int32_t(size.horz), int32_t(size.vert), &error);
+      KRVHostX11Window::open(krvHostEffectName(session), int32_t(size.horz), int32_t(size.vert), &error);
   if (!window) return krvHostFail(error);
-  if (instance.attachView(window.get()) != AAX_SUCCESS) return krvHostFail(effectName(session) + " opened no editor");
+  if (instance.attachView(window.get()) != AAX_SUCCESS)
+    return krvHostFail(krvHostEffectName(session) + " opened no editor");
   struct sigaction stop = {};
   stop.sa_handler = requestStop;
   sigaction(SIGINT, &stop, nullptr);
@@ -115,7 +112,7 @@ int useWindow(KRVHostSession& session) {
   KRVHostRealTimeRunner audio(
       instance, [] { return std::make_unique<KRVHostTestSignal>(kRate, 10.0); }, 256);
   audio.start();
-  krvHostTell("note", "the test signal plays through " + effectName(session) +
+  krvHostTell("note", "the test signal plays through " + krvHostEffectName(session) +
                           " in a loop; parameter changes are printed; close the window to stop");
   ParameterWatch watch(instance);
   while (!gStopRequested && window->handleEvents()) {
@@ -143,6 +140,6 @@ int krvHostEditorCommand(const KRVHostArguments& args) {
   std::string error;
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
   if (!session) return krvHostFail(error);
-  if (!session->instance().gui()) return krvHostFail(effectName(*session) + " has no editor");
+  if (!session->instance().gui()) return krvHostFail(krvHostEffectName(*session) + " has no editor");
   return args.window ? useWindow(*session) : takeScreenshot(*session, args);
 }

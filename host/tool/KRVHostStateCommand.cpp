@@ -19,10 +19,6 @@ bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
   return !file.bad();
 }
 
-std::string effectName(KRVHostSession& session) {
-  return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
-}
-
 }  // namespace
 
 int krvHostStateSave(const KRVHostArguments& args) {
@@ -36,7 +32,7 @@ int krvHostStateSave(const KRVHostArguments& args) {
   if (result != AAX_SUCCESS) return krvHostFail("the plug-in gave no state (result " + std::to_string(result) + ")");
   if (!file->write(bytes.data(), bytes.size(), &error) || !file->commit(&error)) return krvHostFail(error);
   std::printf("wrote %s: the state of %s, preset \"%s\", %zu bytes\n", args.chunkPath.c_str(),
-              effectName(*session).c_str(), session->presetName().c_str(), bytes.size());
+              krvHostEffectName(*session).c_str(), session->presetName().c_str(), bytes.size());
   return 0;
 }
 
@@ -50,10 +46,10 @@ int krvHostStateLoad(const KRVHostArguments& args) {
   // another kind would list the defaults as if they had been stored.
   KRVHostStateChunk stored;
   if (!KRVHostStateChunk::read(bytes, &stored))
-    return krvHostFail(args.chunkPath + " holds no state of " + effectName(*session));
+    return krvHostFail(args.chunkPath + " holds no state of " + krvHostEffectName(*session));
   if (!stored.sameProduct(session->state()))
     return krvHostFail(args.chunkPath + " holds the state of another plug-in (product '" + stored.productCode +
-                       "'), not of " + effectName(*session));
+                       "'), not of " + krvHostEffectName(*session));
   const AAX_Result result = session->instance().restoreChunk(kAllChunk, bytes);
   if (result != AAX_SUCCESS)
     return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");

@@ -24,6 +24,10 @@ void krvHostTell(const char* kind, const std::string& text) {
   std::fprintf(stderr, "krvhost: %s: %s\n", kind, text.c_str());
 }
 
+std::string krvHostEffectName(KRVHostSession& session) {
+  return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
+}
+
 std::unique_ptr<KRVHostSession> krvHostOpenConfigured(const KRVHostArguments& args, std::string* error) {
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, error);
   if (!session) return nullptr;

@@ -111,6 +111,9 @@ TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
       {"state load " + q(hxBundle()) + " /nonexistent/state.chunk", "cannot read"},
       {"state load " + q(hxBundle()) + " " + q(folder), "cannot read"},
       {"frobnicate " + q(hxBundle()), "unknown command"},
+      {"editor " + q(hxBundle()), "either --screenshot FILE or --window"},
+      {"editor " + q(hxBundle()) + " --window --browser", "--browser is for --screenshot"},
+      {"editor " + q(hxBundle()) + " --zoom 50 --screenshot " + q(out + ".png"), "--zoom expects 70..400"},
   };
   for (const Case& c : cases) {
     const ToolRun run = runTool(c.arguments);

@@ -29,25 +29,23 @@ void PrintTo(const Shot& s, std::ostream* os) {
   *os << label;
 }
 
-std::string bundleOf(const std::string& library) {
-  std::string path = library;
-  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
-  return path;
+// 0xAARRGGBB at a pixel of a decoded picture.
+uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
+  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+  uint32_t pixel = 0;
+  std::memcpy(&pixel, row + 4 * x, 4);
+  return pixel;
 }
 
 // Red + green + blue of a pixel, 0 .. 765.
 int brightness(cairo_surface_t* image, int x, int y) {
-  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
-  uint32_t pixel = 0;
-  std::memcpy(&pixel, row + 4 * x, 4);
+  const uint32_t pixel = pixelAt(image, x, y);
   return int((pixel >> 16) & 0xff) + int((pixel >> 8) & 0xff) + int(pixel & 0xff);
 }
 
 // Red minus blue of a pixel: the logo's gold is warm, the dark browser is not.
 int warmth(cairo_surface_t* image, int x, int y) {
-  const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
-  uint32_t pixel = 0;
-  std::memcpy(&pixel, row + 4 * x, 4);
+  const uint32_t pixel = pixelAt(image, x, y);
   return int((pixel >> 16) & 0xff) - int(pixel & 0xff);
 }
 

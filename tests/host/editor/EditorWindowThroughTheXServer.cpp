@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string bundleOf(const std::string& library) {
-  std::string path = library;
-  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
-
 std::string fileText(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -23,16 +17,21 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
-// The first line of a program's output, or empty.
+// What a program printed, or empty when it failed.
 std::string outputOf(const std::vector<std::string>& argv) {
   const std::string path = ::testing::TempDir() + "xdotool-" + std::to_string(getpid());
   std::string command;
   for (const std::string& a : argv) command += q(a) + " ";
-  if (std::system((command + "> " + q(path) + " 2>/dev/null").c_str()) != 0) return "";
-  std::string line;
-  std::ifstream(path) >> line;
+  const bool ran = std::system((command + "> " + q(path) + " 2>/dev/null").c_str()) == 0;
+  const std::string text = ran ? fileText(path) : "";
   unlink(path.c_str());
-  return line;
+  return text;
+}
+
+std::string firstWord(const std::string& text) {
+  std::string word;
+  std::istringstream(text) >> word;
+  return word;
 }
 
 TEST(KrvhostEditorWindow, ADragChangesTheParameterTheBrowserGrowsTheWindowAndClosingItEndsKrvhost) {
@@ -46,16 +45,10 @@ TEST(KrvhostEditorWindow, ADragChangesTheParameterTheBrowserGrowsTheWindowAndClo
   auto pause = [] { usleep(20 * 1000); };
   ASSERT_TRUE(xtest::waitFor(
       [&] {
-        return !(window = outputOf({"xdotool", "search", "--name", "KRV quillon"})).empty();
+        return !(window = firstWord(outputOf({"xdotool", "search", "--name", "KRV quillon"}))).empty();
       },
       pause, 15000));
-  auto geometry = [&] {
-    const std::string path = ::testing::TempDir() + "geometry-" + std::to_string(getpid());
-    std::system(("xdotool getwindowgeometry " + window + " > " + q(path)).c_str());
-    const std::string text = fileText(path);
-    unlink(path.c_str());
-    return text;
-  };
+  auto geometry = [&] { return outputOf({"xdotool", "getwindowgeometry", window}); };
   EXPECT_NE(geometry().find("400x327"), std::string::npos) << geometry();
 
   // The Compression knob's centre: (200, 200) on the panel, 52 pixels of band above it.
