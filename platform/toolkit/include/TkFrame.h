@@ -73,7 +73,9 @@ class Frame : public ViewContainer {
   // The views under the mouse, each told when the mouse enters and leaves it.
   void checkMouseViews(const Point& where, uint32_t buttons);
   void clearMouseViews(const Point& where, uint32_t buttons, bool callExited = true);
-  // The view that holds the mouse during a press (capture), or null.
+  // The view that holds the mouse during a press (capture), or null. Until
+  // the button of that press comes up, presses of other buttons go nowhere
+  // and their releases are dropped.
   View* getCapturedView() const { return capturedView; }
 
   // The deepest view under a frame point (modal views first).
@@ -121,6 +123,8 @@ class Frame : public ViewContainer {
   void resizeBackBuffer();
   void paintWindowRect(const Rect& windowRect);
   MouseResult dispatchToModal(const Point& where, uint32_t buttons, int which);
+  void capture(View* view, uint32_t buttons);
+  bool isOtherButtonsRelease(uint32_t buttons) const;
   void drawTooltip(DrawContext& context);
 
   FrameCallback* callback;
@@ -134,6 +138,7 @@ class Frame : public ViewContainer {
   std::vector<View*> modalViews;
   std::vector<View*> mouseViews;
   View* capturedView = nullptr;
+  uint32_t captureButton = 0;  // the button of the press that holds capturedView
   Point lastPointer{-1, -1};
   uint32_t lastButtons = 0;
   uint32_t heldButtons = 0;

@@ -295,15 +295,28 @@ MouseResult Frame::dispatchToModal(const Point& where, uint32_t buttons, int whi
   if (which == 0) r = modal->onMouseDown(where, buttons);
   if (which == 1) r = modal->onMouseMoved(where, buttons);
   if (which == 2) r = modal->onMouseUp(where, buttons);
-  if (which == 0 && r == kMouseHandled && modal->getFrame() == this) capturedView = modal;
+  if (which == 0 && r == kMouseHandled && modal->getFrame() == this) capture(modal, buttons);
   modal->forget();
   return r;
 }
 
+void Frame::capture(View* view, uint32_t buttons) {
+  capturedView = view;
+  captureButton = pressedButton(buttons);
+}
+
+bool Frame::isOtherButtonsRelease(uint32_t buttons) const {
+  const uint32_t released = buttons & Buttons::kMouseButtons;
+  return capturedView && captureButton && released && !(released & captureButton);
+}
+
 MouseResult Frame::onMouseDown(const Point& where, uint32_t buttons) {
+  // The view that holds the press keeps it until its own button comes up: a
+  // second button goes nowhere, so no other view takes the capture away.
+  if (capturedView) return kMouseNotHandled;
   if (!modalViews.empty()) return dispatchToModal(where, buttons, 0);
   const MouseResult r = ViewContainer::onMouseDown(where, buttons);
-  if (r == kMouseHandled) capturedView = getMouseDownView();
+  if (r == kMouseHandled) capture(getMouseDownView(), buttons);
   return r;
 }
 
@@ -330,6 +343,7 @@ MouseResult Frame::onMouseMoved(const Point& where, uint32_t buttons) {
 }
 
 MouseResult Frame::onMouseUp(const Point& where, uint32_t buttons) {
+  if (isOtherButtonsRelease(buttons)) return kMouseNotHandled;
   MouseResult r = kMouseNotHandled;
   View* v = capturedView;
   capturedView = nullptr;
@@ -453,7 +467,7 @@ void Frame::platformKeyDown(const KeyEvent& key) {
 
 void Frame::platformCaptureLost() {
   if (!capturedView) return;
-  const uint32_t buttons = heldButtons ? pressedButton(heldButtons) : Buttons::kLeft;
+  const uint32_t buttons = captureButton ? captureButton : Buttons::kLeft;
   platformMouseUp(lastPointer, buttons | (lastButtons & Buttons::kModifiers));
   heldButtons = 0;
 }
