@@ -45,7 +45,10 @@ TextEdit::TextEdit(const Rect& r, ControlListener* l, int32_t tag, std::string_v
 
 void TextEdit::setText(std::string_view utf8) {
   TextLabel::setText(utf8.substr(0, fitUtf8(utf8, kMaxTextBytes)));
-  if (caret > getText().size() || selected) caret = getText().size();
+  const std::string& t = getText();
+  if (caret > t.size() || selected) caret = t.size();
+  // The new text may have a longer character where the caret stood.
+  while (caret > 0 && caret < t.size() && isContinuation(t[caret])) --caret;
 }
 
 MouseResult TextEdit::onMouseDown(const Point& where, uint32_t buttons) {
