@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TkTooltip.h"
 #include "TkViewContainer.h"
 
 namespace krvtk {
@@ -81,11 +82,16 @@ class Frame : public ViewContainer {
   // The deepest view under a frame point (modal views first).
   View* getViewAtPoint(const Point& where, bool deep = true) const;
 
-  // Tooltips, drawn by the frame above everything. rect in frame coordinates.
+  // Tooltips, drawn by the frame above everything: at the rectangle's top-left
+  // corner (frame coordinates), kept inside the frame and wrapped where the
+  // frame is narrower than the text.
   void showTooltip(const Rect& rect, std::string_view text);
   void hideTooltip();
   bool isTooltipShown() const { return tooltipShown; }
   const std::string& getTooltipShownText() const { return tooltipText; }
+  // What the shown tooltip paints (frame coordinates); empty when none is shown.
+  Rect getTooltipArea() const;
+  const std::vector<std::string>& getTooltipLines() const { return tooltip.getLines(); }
 
   // Handlers in frame coordinates (derived frames may override and call these).
   MouseResult onMouseDown(const Point& where, uint32_t buttons) override;
@@ -125,7 +131,7 @@ class Frame : public ViewContainer {
   MouseResult dispatchToModal(const Point& where, uint32_t buttons, int which);
   void capture(View* view, uint32_t buttons);
   bool isOtherButtonsRelease(uint32_t buttons) const;
-  void drawTooltip(DrawContext& context);
+  void layoutTooltip();
 
   FrameCallback* callback;
   X11Window* window = nullptr;
@@ -147,7 +153,8 @@ class Frame : public ViewContainer {
   Point lastPressPoint{-1000, -1000};
   bool tooltipShown = false;
   std::string tooltipText;
-  Rect tooltipRect;
+  Rect tooltipRect;  // as requested
+  Tooltip tooltip;   // as laid out in the frame
 };
 
 }  // namespace krvtk

@@ -249,6 +249,13 @@ double DrawContext::getStringWidth(std::string_view utf8) {
   return w;
 }
 
+double DrawContext::getLineHeight() {
+  if (!state.font) return -1;
+  double w, ascent, h;
+  layoutText("Ag", true, nullptr, w, ascent, h);
+  return h;
+}
+
 void DrawContext::clearRect(const Rect& r) {
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

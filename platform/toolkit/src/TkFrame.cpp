@@ -73,12 +73,14 @@ bool Frame::setSize(double width, double height) {
   size = mouseableArea = {0, 0, width, height};
   resizeBackBuffer();
   if (window) window->resize(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  if (tooltipShown) layoutTooltip();
   invalid();
   return true;
 }
 
 void Frame::setZoom(double scale) {
   zoom = scale > 0 ? scale : 1.0;
+  if (tooltipShown) layoutTooltip();
   invalid();
 }
 
@@ -138,20 +140,11 @@ void Frame::drawRect(DrawContext& context, const Rect& update) {
       drawChild(context, v, update);
   for (View* v : modalViews) drawChild(context, v, update);
   release(views);
-  if (tooltipShown) drawTooltip(context);
+  if (tooltipShown) tooltip.draw(context);
 }
 
-void Frame::drawTooltip(DrawContext& context) {
-  context.setFont(FontDesc::systemFont(), 11);
-  const double w = std::max(tooltipRect.width(), context.getStringWidth(tooltipText) + 8);
-  const Rect r{tooltipRect.left, tooltipRect.top, tooltipRect.left + w,
-               tooltipRect.top + std::max(tooltipRect.height(), 17.0)};
-  context.setFillColor({255, 255, 225, 255});
-  context.setFrameColor({0, 0, 0, 255});
-  context.setLineWidth(1);
-  context.drawRect(r, kDrawFilledAndStroked);
-  context.setFontColor({0, 0, 0, 255});
-  context.drawStringInRect(tooltipText, r, kAlignCenter);
+void Frame::layoutTooltip() {
+  tooltip.layout(tooltipText, tooltipRect, {0, 0, size.width() / zoom, size.height() / zoom});
 }
 
 void Frame::showTooltip(const Rect& rect, std::string_view text) {
@@ -159,16 +152,17 @@ void Frame::showTooltip(const Rect& rect, std::string_view text) {
   tooltipText.assign(text);
   tooltipRect = rect;
   tooltipShown = true;
-  invalidRect(
-      {rect.left, rect.top, rect.left + std::max(rect.width(), 400.0), rect.top + std::max(rect.height(), 17.0)});
+  layoutTooltip();
+  invalidRect(tooltip.getPaintedArea());
 }
 
 void Frame::hideTooltip() {
   if (!tooltipShown) return;
   tooltipShown = false;
-  invalidRect({tooltipRect.left, tooltipRect.top, tooltipRect.left + std::max(tooltipRect.width(), 400.0),
-               tooltipRect.top + std::max(tooltipRect.height(), 17.0)});
+  invalidRect(tooltip.getPaintedArea());
 }
+
+Rect Frame::getTooltipArea() const { return tooltipShown ? tooltip.getPaintedArea() : Rect{}; }
 
 void Frame::setFocusView(View* view) {
   if (view == focusView) return;

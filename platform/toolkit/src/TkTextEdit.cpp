@@ -1,7 +1,6 @@
 #include "TkTextEdit.h"
 
-#include <cairo.h>
-
+#include "MeasuringContext.h"
 #include "TkDrawContext.h"
 #include "TkFrame.h"
 
@@ -203,26 +202,19 @@ double TextEdit::offsetX(DrawContext& context, size_t offset) const {
 }
 
 size_t TextEdit::caretNearest(double x) const {
-  // Measured as drawn, in a scratch context of its own.
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
+  MeasuringContext context;
+  context.setFont(getFont() ? getFont() : FontDesc::systemFont());
+  const std::string& t = getText();
   size_t best = 0;
-  {
-    DrawContext context(cr, {0, 0, 1, 1});
-    context.setFont(getFont() ? getFont() : FontDesc::systemFont());
-    const std::string& t = getText();
-    double bestDistance = std::abs(offsetX(context, 0) - x);
-    for (size_t i = 1; i <= t.size(); ++i) {
-      if (i < t.size() && isContinuation(t[i])) continue;
-      const double distance = std::abs(offsetX(context, i) - x);
-      if (distance < bestDistance) {
-        best = i;
-        bestDistance = distance;
-      }
+  double bestDistance = std::abs(offsetX(context, 0) - x);
+  for (size_t i = 1; i <= t.size(); ++i) {
+    if (i < t.size() && isContinuation(t[i])) continue;
+    const double distance = std::abs(offsetX(context, i) - x);
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
     }
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   return best;
 }
 
