@@ -1,5 +1,6 @@
 #include "TkTextEdit.h"
 
+#include "KRVUtf8.h"
 #include "MeasuringContext.h"
 #include "TkDrawContext.h"
 #include "TkFrame.h"
@@ -8,14 +9,6 @@ namespace krvtk {
 
 namespace {
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The longest prefix of at most max bytes that does not split a character.
-size_t fitUtf8(std::string_view s, size_t max) {
-  if (s.size() <= max) return s.size();
-  size_t n = max;
-  while (n > 0 && isContinuation(s[n])) --n;
-  return n;
-}
 
 std::string encodeUtf8(uint32_t cp) {
   std::string out;
@@ -43,11 +36,11 @@ TextEdit::TextEdit(const Rect& r, ControlListener* l, int32_t tag, std::string_v
 }
 
 void TextEdit::setText(std::string_view utf8) {
-  TextLabel::setText(utf8.substr(0, fitUtf8(utf8, kMaxTextBytes)));
+  TextLabel::setText(utf8.substr(0, krvUtf8Fit(utf8.data(), utf8.size(), kMaxTextBytes)));
   const std::string& t = getText();
   if (caret > t.size() || selected) caret = t.size();
   // The new text may have a longer character where the caret stood.
-  while (caret > 0 && caret < t.size() && isContinuation(t[caret])) --caret;
+  while (!krvUtf8IsBoundary(t.data(), t.size(), caret)) --caret;
 }
 
 MouseResult TextEdit::onMouseDown(const Point& where, uint32_t buttons) {
