@@ -114,7 +114,8 @@ TEST_F(Tooltips, LieInsideTheFrameAtEveryEdgeAndZoomWrappedWhereTheFrameIsNarrow
       for (const char* text : {"Wet", "Controls the level of the wet signal", kLong}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom << " at " << at.x << "," << at.y << ": " << text);
         frame->showTooltip({at.x, at.y, at.x + 25, at.y + 15}, text);
-        EXPECT_TRUE(inside(frame->getTooltipArea(), {0, 0, width, height})) << ::testing::PrintToString(frame->getTooltipArea());
+        EXPECT_TRUE(inside(frame->getTooltipArea(), {0, 0, width, height}))
+            << ::testing::PrintToString(frame->getTooltipArea());
         std::string joined;
         for (const std::string& line : frame->getTooltipLines()) joined += (joined.empty() ? "" : " ") + line;
         EXPECT_EQ(joined, text) << "every word is there";
