@@ -34,5 +34,6 @@ struct KRVPresetSetup {
   uint8_t modified;         // working differs from loaded
 };
 
-// Copies a name into a record's field: cut to 23 characters, zero-filled.
+// Copies a name into a record's field: cut to 23 bytes without splitting a
+// UTF-8 character, zero-filled.
 void setPresetRecordName(KRVPresetRecord* record, const char* name);

@@ -34,6 +34,19 @@ volatile sig_atomic_t gStopRequested = 0;
 
 void requestStop(int) { gStopRequested = 1; }
 
+// The GUI timer keeps its period on average: a wake-up is due a period after
+// the previous one was; one more than a period late starts again from now.
+std::chrono::steady_clock::time_point nextWakeAfter(std::chrono::steady_clock::time_point due,
+                                                    std::chrono::steady_clock::time_point now) {
+  const auto period = std::chrono::milliseconds(kWakeMs);
+  return (now - due > period ? now : due) + period;
+}
+
+int32_t msUntil(std::chrono::steady_clock::time_point due) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
+  return int32_t(left < 0 ? 0 : left);
+}
+
 void wakeFor(KRVHostInstance& instance, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < end) {
@@ -115,11 +128,15 @@ int useWindow(KRVHostSession& session) {
   krvHostTell("note", "the test signal plays through " + krvHostEffectName(session) +
                           " in a loop; parameter changes are printed; close the window to stop");
   ParameterWatch watch(instance);
+  auto nextWake = std::chrono::steady_clock::now();
   while (!gStopRequested && window->handleEvents()) {
-    instance.wakeDirectData();
-    instance.wakeGui();
-    watch.printChanges();
-    window->waitForEvents(kWakeMs);
+    if (std::chrono::steady_clock::now() >= nextWake) {
+      instance.wakeDirectData();
+      instance.wakeGui();
+      watch.printChanges();
+      nextWake = nextWakeAfter(nextWake, std::chrono::steady_clock::now());
+    }
+    window->waitForEvents(msUntil(nextWake));
   }
   audio.stop();
   instance.detachView();

@@ -5,20 +5,7 @@
 #include "KRVEngineTextEdit.h"
 #include "KRVFontFactory.h"
 #include "KRVGuiDefaults.h"
-
-namespace {
-
-// How many bytes of text fit into capacity - 1 without splitting a character.
-size_t fittingBytes(const char* text, size_t capacity) {
-  size_t n = strnlen(text, capacity);
-  if (n < capacity) return n;
-  n = capacity - 1;
-  // Back to the lead byte of the character the cut would split.
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return n;
-}
-
-}  // namespace
+#include "KRVUtf8.h"
 
 KRVTextEdit::KRVTextEdit(const KRVRect& r, int32_t t)
     : KRVBaseControl(r, t, nullptr, kKRVViewKindTextEdit), text(new char[kTextBytes]()), font(gFontArial12) {
@@ -40,7 +27,7 @@ void KRVTextEdit::setText(const char* newText) {
   if (settingText) return;
   settingText = true;
   const char* source = newText ? newText : "";
-  const size_t n = fittingBytes(source, kTextBytes);
+  const size_t n = krvUtf8Fit(source, strnlen(source, kTextBytes), kTextBytes - 1);
   std::memmove(text, source, n);
   text[n] = 0;
   if (KRVEngineTextEdit* view = textView()) view->setText(text);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "KRVUtf8.h"
+
 namespace {
 
 constexpr int kTableSize = 123;  // codes 0..122
@@ -50,7 +52,8 @@ uint32_t glyphWidth(signed char c) { return c >= 0 && c < kTableSize ? kWidths[s
 void fitTextToWidth(char* text, double width) {
   if (!text) return;
   uint64_t available = availablePixels(width);
-  const size_t n = strnlen(text, kMaxCounted);
+  // Counted up to 63 bytes, ending on a character boundary.
+  const size_t n = krvUtf8Fit(text, strnlen(text, kMaxCounted + 1), kMaxCounted);
   if (kWidestGlyph * n <= available) return;
 
   const size_t k = n > 9 ? 9 : n / 2;
@@ -73,9 +76,17 @@ void fitTextToWidth(char* text, double width) {
   }
   if (!found) return;
 
+  // Whole characters on both sides of the dots: the head ends and the tail
+  // starts on a character boundary, which only makes the result shorter.
+  size_t tailStart = n - k;
+  while (!krvUtf8IsBoundary(text, n, tailStart)) ++tailStart;
+  const size_t headEnd = krvUtf8Fit(text, n, cut > 3 ? cut - 3 : cut);
   char tail[10] = {};
-  std::memcpy(tail, text + n - k, k);
-  text[cut] = 0;
-  if (cut > 3) std::memset(text + cut - 3, '.', 3);
-  std::memcpy(text + cut, tail, k + 1);
+  std::memcpy(tail, text + tailStart, n - tailStart);
+  char* at = text + headEnd;
+  if (cut > 3) {
+    std::memset(at, '.', 3);
+    at += 3;
+  }
+  std::memcpy(at, tail, n - tailStart + 1);
 }

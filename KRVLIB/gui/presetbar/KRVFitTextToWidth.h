@@ -9,6 +9,7 @@
 uint32_t glyphWidth(signed char c);
 
 // Shortens the text in place: its first characters, "..." and its last 9
-// (fewer for short texts). Only the first 63 characters are examined; the
-// result is never longer than the text, so it fits the caller's buffer.
+// bytes (fewer for short texts), cut where no UTF-8 character is split. Only
+// the first 63 bytes are examined; the result is never longer than the text,
+// so it fits the caller's buffer.
 void fitTextToWidth(char* text, double width);

@@ -48,6 +48,7 @@ class DrawContext {
   // Text in the rectangle: aligned horizontally, centred vertically.
   void drawStringInRect(std::string_view utf8, const Rect& rect, uint32_t align = kAlignCenter, bool antialias = true);
   double getStringWidth(std::string_view utf8);  // -1 without font
+  double getLineHeight();                        // of one line in the current font; -1 without font
   void clearRect(const Rect& rect);
 
   void setClipRect(const Rect& rect);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TkTooltip.h"
 #include "TkViewContainer.h"
 
 namespace krvtk {
@@ -73,17 +74,24 @@ class Frame : public ViewContainer {
   // The views under the mouse, each told when the mouse enters and leaves it.
   void checkMouseViews(const Point& where, uint32_t buttons);
   void clearMouseViews(const Point& where, uint32_t buttons, bool callExited = true);
-  // The view that holds the mouse during a press (capture), or null.
+  // The view that holds the mouse during a press (capture), or null. Until
+  // the button of that press comes up, presses of other buttons go nowhere
+  // and their releases are dropped.
   View* getCapturedView() const { return capturedView; }
 
   // The deepest view under a frame point (modal views first).
   View* getViewAtPoint(const Point& where, bool deep = true) const;
 
-  // Tooltips, drawn by the frame above everything. rect in frame coordinates.
+  // Tooltips, drawn by the frame above everything: at the rectangle's top-left
+  // corner (frame coordinates), kept inside the frame and wrapped where the
+  // frame is narrower than the text.
   void showTooltip(const Rect& rect, std::string_view text);
   void hideTooltip();
   bool isTooltipShown() const { return tooltipShown; }
   const std::string& getTooltipShownText() const { return tooltipText; }
+  // What the shown tooltip paints (frame coordinates); empty when none is shown.
+  Rect getTooltipArea() const;
+  const std::vector<std::string>& getTooltipLines() const { return tooltip.getLines(); }
 
   // Handlers in frame coordinates (derived frames may override and call these).
   MouseResult onMouseDown(const Point& where, uint32_t buttons) override;
@@ -121,7 +129,9 @@ class Frame : public ViewContainer {
   void resizeBackBuffer();
   void paintWindowRect(const Rect& windowRect);
   MouseResult dispatchToModal(const Point& where, uint32_t buttons, int which);
-  void drawTooltip(DrawContext& context);
+  void capture(View* view, uint32_t buttons);
+  bool isOtherButtonsRelease(uint32_t buttons) const;
+  void layoutTooltip();
 
   FrameCallback* callback;
   X11Window* window = nullptr;
@@ -134,6 +144,7 @@ class Frame : public ViewContainer {
   std::vector<View*> modalViews;
   std::vector<View*> mouseViews;
   View* capturedView = nullptr;
+  uint32_t captureButton = 0;  // the button of the press that holds capturedView
   Point lastPointer{-1, -1};
   uint32_t lastButtons = 0;
   uint32_t heldButtons = 0;
@@ -142,7 +153,8 @@ class Frame : public ViewContainer {
   Point lastPressPoint{-1000, -1000};
   bool tooltipShown = false;
   std::string tooltipText;
-  Rect tooltipRect;
+  Rect tooltipRect;  // as requested
+  Tooltip tooltip;   // as laid out in the frame
 };
 
 }  // namespace krvtk

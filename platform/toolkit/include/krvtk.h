@@ -22,6 +22,7 @@
 #include "TkTextEdit.h"
 #include "TkTextLabel.h"
 #include "TkTimer.h"
+#include "TkTooltip.h"
 #include "TkUpdatable.h"
 #include "TkUpdateHandler.h"
 #include "TkView.h"

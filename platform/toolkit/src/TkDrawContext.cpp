@@ -196,7 +196,13 @@ void DrawContext::layoutText(std::string_view utf8, bool antialias, void* out, d
   PangoFontDescription* d = FontSystem::describe(*state.font.get(), state.fontSize, state.fontStyle);
   pango_layout_set_font_description(layout, d);
   pango_font_description_free(d);
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  // Bytes that are not UTF-8 (a file name from another system) show as
+  // replacement characters: the text engine takes nothing else.
+  gchar* valid = g_utf8_validate_len(utf8.data(), utf8.size(), nullptr)
+                     ? nullptr
+                     : g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+  pango_layout_set_text(layout, valid ? valid : utf8.data(), valid ? -1 : static_cast<int>(utf8.size()));
+  g_free(valid);
   pango_layout_set_single_paragraph_mode(layout, TRUE);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
@@ -247,6 +253,13 @@ double DrawContext::getStringWidth(std::string_view utf8) {
   double w, ascent, h;
   layoutText(utf8, true, nullptr, w, ascent, h);
   return w;
+}
+
+double DrawContext::getLineHeight() {
+  if (!state.font) return -1;
+  double w, ascent, h;
+  layoutText("Ag", true, nullptr, w, ascent, h);
+  return h;
 }
 
 void DrawContext::clearRect(const Rect& r) {

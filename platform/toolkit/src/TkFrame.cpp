@@ -73,12 +73,14 @@ bool Frame::setSize(double width, double height) {
   size = mouseableArea = {0, 0, width, height};
   resizeBackBuffer();
   if (window) window->resize(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  if (tooltipShown) layoutTooltip();
   invalid();
   return true;
 }
 
 void Frame::setZoom(double scale) {
   zoom = scale > 0 ? scale : 1.0;
+  if (tooltipShown) layoutTooltip();
   invalid();
 }
 
@@ -138,20 +140,11 @@ void Frame::drawRect(DrawContext& context, const Rect& update) {
       drawChild(context, v, update);
   for (View* v : modalViews) drawChild(context, v, update);
   release(views);
-  if (tooltipShown) drawTooltip(context);
+  if (tooltipShown) tooltip.draw(context);
 }
 
-void Frame::drawTooltip(DrawContext& context) {
-  context.setFont(FontDesc::systemFont(), 11);
-  const double w = std::max(tooltipRect.width(), context.getStringWidth(tooltipText) + 8);
-  const Rect r{tooltipRect.left, tooltipRect.top, tooltipRect.left + w,
-               tooltipRect.top + std::max(tooltipRect.height(), 17.0)};
-  context.setFillColor({255, 255, 225, 255});
-  context.setFrameColor({0, 0, 0, 255});
-  context.setLineWidth(1);
-  context.drawRect(r, kDrawFilledAndStroked);
-  context.setFontColor({0, 0, 0, 255});
-  context.drawStringInRect(tooltipText, r, kAlignCenter);
+void Frame::layoutTooltip() {
+  tooltip.layout(tooltipText, tooltipRect, {0, 0, size.width() / zoom, size.height() / zoom});
 }
 
 void Frame::showTooltip(const Rect& rect, std::string_view text) {
@@ -159,16 +152,17 @@ void Frame::showTooltip(const Rect& rect, std::string_view text) {
   tooltipText.assign(text);
   tooltipRect = rect;
   tooltipShown = true;
-  invalidRect(
-      {rect.left, rect.top, rect.left + std::max(rect.width(), 400.0), rect.top + std::max(rect.height(), 17.0)});
+  layoutTooltip();
+  invalidRect(tooltip.getPaintedArea());
 }
 
 void Frame::hideTooltip() {
   if (!tooltipShown) return;
   tooltipShown = false;
-  invalidRect({tooltipRect.left, tooltipRect.top, tooltipRect.left + std::max(tooltipRect.width(), 400.0),
-               tooltipRect.top + std::max(tooltipRect.height(), 17.0)});
+  invalidRect(tooltip.getPaintedArea());
 }
+
+Rect Frame::getTooltipArea() const { return tooltipShown ? tooltip.getPaintedArea() : Rect{}; }
 
 void Frame::setFocusView(View* view) {
   if (view == focusView) return;
@@ -295,15 +289,28 @@ MouseResult Frame::dispatchToModal(const Point& where, uint32_t buttons, int whi
   if (which == 0) r = modal->onMouseDown(where, buttons);
   if (which == 1) r = modal->onMouseMoved(where, buttons);
   if (which == 2) r = modal->onMouseUp(where, buttons);
-  if (which == 0 && r == kMouseHandled && modal->getFrame() == this) capturedView = modal;
+  if (which == 0 && r == kMouseHandled && modal->getFrame() == this) capture(modal, buttons);
   modal->forget();
   return r;
 }
 
+void Frame::capture(View* view, uint32_t buttons) {
+  capturedView = view;
+  captureButton = pressedButton(buttons);
+}
+
+bool Frame::isOtherButtonsRelease(uint32_t buttons) const {
+  const uint32_t released = buttons & Buttons::kMouseButtons;
+  return capturedView && captureButton && released && !(released & captureButton);
+}
+
 MouseResult Frame::onMouseDown(const Point& where, uint32_t buttons) {
+  // The view that holds the press keeps it until its own button comes up: a
+  // second button goes nowhere, so no other view takes the capture away.
+  if (capturedView) return kMouseNotHandled;
   if (!modalViews.empty()) return dispatchToModal(where, buttons, 0);
   const MouseResult r = ViewContainer::onMouseDown(where, buttons);
-  if (r == kMouseHandled) capturedView = getMouseDownView();
+  if (r == kMouseHandled) capture(getMouseDownView(), buttons);
   return r;
 }
 
@@ -330,6 +337,7 @@ MouseResult Frame::onMouseMoved(const Point& where, uint32_t buttons) {
 }
 
 MouseResult Frame::onMouseUp(const Point& where, uint32_t buttons) {
+  if (isOtherButtonsRelease(buttons)) return kMouseNotHandled;
   MouseResult r = kMouseNotHandled;
   View* v = capturedView;
   capturedView = nullptr;
@@ -453,7 +461,7 @@ void Frame::platformKeyDown(const KeyEvent& key) {
 
 void Frame::platformCaptureLost() {
   if (!capturedView) return;
-  const uint32_t buttons = heldButtons ? pressedButton(heldButtons) : Buttons::kLeft;
+  const uint32_t buttons = captureButton ? captureButton : Buttons::kLeft;
   platformMouseUp(lastPointer, buttons | (lastButtons & Buttons::kModifiers));
   heldButtons = 0;
 }

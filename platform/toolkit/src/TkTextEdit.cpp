@@ -1,7 +1,7 @@
 #include "TkTextEdit.h"
 
-#include <cairo.h>
-
+#include "KRVUtf8.h"
+#include "MeasuringContext.h"
 #include "TkDrawContext.h"
 #include "TkFrame.h"
 
@@ -9,14 +9,6 @@ namespace krvtk {
 
 namespace {
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The longest prefix of at most max bytes that does not split a character.
-size_t fitUtf8(std::string_view s, size_t max) {
-  if (s.size() <= max) return s.size();
-  size_t n = max;
-  while (n > 0 && isContinuation(s[n])) --n;
-  return n;
-}
 
 std::string encodeUtf8(uint32_t cp) {
   std::string out;
@@ -44,8 +36,11 @@ TextEdit::TextEdit(const Rect& r, ControlListener* l, int32_t tag, std::string_v
 }
 
 void TextEdit::setText(std::string_view utf8) {
-  TextLabel::setText(utf8.substr(0, fitUtf8(utf8, kMaxTextBytes)));
-  if (caret > getText().size() || selected) caret = getText().size();
+  TextLabel::setText(utf8.substr(0, krvUtf8Fit(utf8.data(), utf8.size(), kMaxTextBytes)));
+  const std::string& t = getText();
+  if (caret > t.size() || selected) caret = t.size();
+  // The new text may have a longer character where the caret stood.
+  while (!krvUtf8IsBoundary(t.data(), t.size(), caret)) --caret;
 }
 
 MouseResult TextEdit::onMouseDown(const Point& where, uint32_t buttons) {
@@ -200,26 +195,19 @@ double TextEdit::offsetX(DrawContext& context, size_t offset) const {
 }
 
 size_t TextEdit::caretNearest(double x) const {
-  // Measured as drawn, in a scratch context of its own.
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
+  MeasuringContext context;
+  context.setFont(getFont() ? getFont() : FontDesc::systemFont());
+  const std::string& t = getText();
   size_t best = 0;
-  {
-    DrawContext context(cr, {0, 0, 1, 1});
-    context.setFont(getFont() ? getFont() : FontDesc::systemFont());
-    const std::string& t = getText();
-    double bestDistance = std::abs(offsetX(context, 0) - x);
-    for (size_t i = 1; i <= t.size(); ++i) {
-      if (i < t.size() && isContinuation(t[i])) continue;
-      const double distance = std::abs(offsetX(context, i) - x);
-      if (distance < bestDistance) {
-        best = i;
-        bestDistance = distance;
-      }
+  double bestDistance = std::abs(offsetX(context, 0) - x);
+  for (size_t i = 1; i <= t.size(); ++i) {
+    if (i < t.size() && isContinuation(t[i])) continue;
+    const double distance = std::abs(offsetX(context, i) - x);
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
     }
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   return best;
 }
 

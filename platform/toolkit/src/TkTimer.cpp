@@ -37,8 +37,11 @@ void Timer::setInterval(uint32_t ms) {
 }
 
 void Timer::fire(uint64_t now) {
-  // A late loop fires once and catches up rather than bursting.
-  due = now + interval;
+  // The next tick follows this one's due time, so a loop that wakes late
+  // keeps the period on average; one more than a period late starts again
+  // from now instead of firing the missed ticks in a burst.
+  const bool farBehind = now > due && now - due > interval;
+  due = (farBehind ? now : due) + interval;
   if (callback) callback(this);
 }
 

@@ -15,6 +15,15 @@ TEST(GlyphWidth, TableCoversEveryClassAndBytesAbove127CountSeven) {
   for (const auto& [c, width] : cases) EXPECT_EQ(glyphWidth(c), width) << int(c);
 }
 
+namespace {
+const std::string kEuros6 = "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC";
+const std::string kUmlauts40 = [] {
+  std::string s;
+  for (int i = 0; i < 40; ++i) s += "\xC3\xA4";
+  return s;
+}();
+}  // namespace
+
 TEST(FitTextToWidth, CutsWithDotsKeepsTheTailAndLeavesWhatFits) {
   const std::string digits70 = [] {
     std::string s;
@@ -42,6 +51,14 @@ TEST(FitTextToWidth, CutsWithDotsKeepsTheTailAndLeavesWhatFits) {
       {"long text that fits keeps all 70", digits70, 1000, digits70},
       {"long text cut: 50, dots, 9 of the first 63", digits70, 500,
        digits70.substr(0, 50) + "..." + digits70.substr(54, 9)},
+      // Whole UTF-8 characters on both sides of the dots.
+      {"a character across the tail's start",
+       "Sanfte \xC3\x9C"
+       "berg\xC3\xA4nge f\xC3\xBCr B\xC3\xA4sse",
+       100, "San...r B\xC3\xA4sse"},
+      {"a character across the head's end", kEuros6, 100, "..." + kEuros6.substr(9)},
+      {"no room for dots, a character across the cut", kEuros6, 80, kEuros6.substr(9)},
+      {"the 63rd byte inside a character", kUmlauts40, 400, kUmlauts40.substr(0, 44) + "..." + kUmlauts40.substr(0, 8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,6 +67,38 @@ TEST(FitTextToWidth, CutsWithDotsKeepsTheTailAndLeavesWhatFits) {
     fitTextToWidth(buffer, c.width);
     EXPECT_EQ(std::string(buffer), c.after);
     EXPECT_LE(std::string(buffer).size(), c.text.size());
+  }
+}
+
+namespace {
+// Every lead byte followed by just the continuation bytes it announces.
+bool isWholeUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t j = 1; j < n; ++j)
+      if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+}  // namespace
+
+TEST(FitTextToWidth, NeverSplitsAUtf8CharacterWhateverTheWidth) {
+  for (const std::string& text :
+       {std::string("W\xC3\xA4rme\xC3\xBC"
+                    "berg\xC3\xA4nge"),
+        kEuros6, kUmlauts40, std::string("Klavier \xF0\x9F\x8E\xB9 und Geige \xF0\x9F\x8E\xBB")}) {
+    int split = 0;
+    std::string first;
+    for (int width = 0; width <= 500; ++width) {
+      char buffer[128] = {};
+      text.copy(buffer, sizeof buffer - 1);
+      fitTextToWidth(buffer, width);
+      if (!isWholeUtf8(buffer) && split++ == 0) first = std::to_string(width) + ": " + buffer;
+    }
+    EXPECT_EQ(split, 0) << text << ", first at width " << first;
   }
 }
 

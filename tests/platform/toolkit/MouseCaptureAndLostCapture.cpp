@@ -34,6 +34,60 @@ TEST_F(Mouse, PressAnswersOtherThanHandledDoNotCapture) {
   }
 }
 
+TEST_F(Mouse, ASecondButtonDuringAPressGoesNowhereAndOnlyTheFirstButtonsReleaseEndsIt) {
+  const struct {
+    const char* what;
+    uint32_t first, second;
+    bool secondReleasedFirst;
+  } cases[] = {
+      {"left drag, right click on another view", Buttons::kLeft, Buttons::kRight, true},
+      {"left drag, right held past the left release", Buttons::kLeft, Buttons::kRight, false},
+      {"right drag, left click", Buttons::kRight, Buttons::kLeft, true},
+      {"left drag, middle click", Buttons::kLeft, Buttons::kMiddle, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* dragged = new RecordingView({0, 0, 50, 50});
+    auto* other = new RecordingView({100, 0, 150, 50});
+    frame->addView(dragged);
+    frame->addView(other);
+    frame->platformMouseDown({10, 10}, c.first);
+    frame->platformMouseMoved({120, 10}, c.first);
+    frame->platformMouseDown({120, 10}, c.second);
+    EXPECT_EQ(frame->getCapturedView(), dragged);
+    if (c.secondReleasedFirst) {
+      frame->platformMouseUp({120, 10}, c.second);
+      EXPECT_EQ(dragged->count("up"), 0) << "the other button's release does not end the press";
+      frame->platformMouseMoved({125, 12}, c.first);
+      EXPECT_EQ(dragged->count("moved"), 2) << "the drag goes on";
+      frame->platformMouseUp({125, 12}, c.first);
+    } else {
+      frame->platformMouseUp({120, 10}, c.first);
+      frame->platformMouseUp({120, 10}, c.second);
+    }
+    EXPECT_EQ(dragged->count("down"), 1);
+    ASSERT_EQ(dragged->count("up"), 1);
+    EXPECT_TRUE(dragged->last("up")->buttons & c.first);
+    EXPECT_EQ(other->count("down") + other->count("up"), 0);
+    EXPECT_EQ(frame->getCapturedView(), nullptr);
+    click({120, 10}, c.second);
+    EXPECT_EQ(other->count("down"), 1) << "with nothing held the press goes to the view under the mouse";
+    frame->removeView(dragged);
+    frame->removeView(other);
+  }
+}
+
+TEST_F(Mouse, LostCaptureReleasesTheButtonOfThePressThatHeldIt) {
+  auto* view = new RecordingView({0, 0, 50, 50});
+  frame->addView(view);
+  frame->platformMouseDown({10, 10}, Buttons::kRight);
+  frame->platformMouseDown({10, 10}, Buttons::kLeft);
+  frame->platformCaptureLost();
+  ASSERT_EQ(view->count("up"), 1);
+  EXPECT_TRUE(view->last("up")->buttons & Buttons::kRight);
+  EXPECT_EQ(frame->getCapturedView(), nullptr);
+}
+
 TEST_F(Mouse, HitViewThatIsNotTransparentEndsTheSearch) {
   auto* below = new RecordingView({0, 0, 100, 100});
   auto* above = new RecordingView({0, 0, 50, 50}, kMouseNotHandled);

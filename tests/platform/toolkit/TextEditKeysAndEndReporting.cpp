@@ -55,6 +55,34 @@ TEST_F(TextEditing, KeysEditAtTheCaret) {
   }
 }
 
+TEST_F(TextEditing, SetTextWhileTypingKeepsTheCaretOnACharacterBoundary) {
+  const KeyEvent x{'x', VirtualKey::kNone, 0};
+  const struct {
+    const char* what;
+    const char* typed;     // typed over the selection, the caret after it
+    const char* newText;   // then set from outside
+    const char* afterAnX;  // and one more key
+    size_t caret;
+  } cases[] = {
+      {"inside a two-byte character", "abc", "\xC3\xA4\xC3\xB6\xC3\xBC", "\xC3\xA4x\xC3\xB6\xC3\xBC", 3},
+      {"inside a three-byte character", "ab", "a\xE2\x82\xAC", "ax\xE2\x82\xAC", 2},
+      {"inside a four-byte character", "abc", "\xF0\x9F\x8E\xB5", "x\xF0\x9F\x8E\xB5", 1},
+      {"on a boundary it stays", "ab", "\xC3\xA4z", "\xC3\xA4xz", 3},
+      {"past the end it goes to the end", "abcdef", "\xC3\xA4", "\xC3\xA4x", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    startTyping();
+    type(c.typed);
+    field->setText(c.newText);
+    frame->platformKeyDown(x);
+    EXPECT_EQ(field->getText(), c.afterAnX);
+    EXPECT_EQ(field->getCaret(), c.caret);
+    key(VirtualKey::kReturn);
+    field->setText("12.5");
+  }
+}
+
 TEST_F(TextEditing, EnterEndsAndReportsTheNewText) {
   startTyping();
   key(VirtualKey::kEnd);

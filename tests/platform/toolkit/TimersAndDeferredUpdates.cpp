@@ -35,6 +35,40 @@ TEST_F(Loop, TimerFiresAtItsIntervalUntilStopped) {
   EXPECT_EQ(ticks, 4) << "a released timer stops";
 }
 
+TEST_F(Loop, TimerKeepsItsPeriodOnAverageUnderAPumpOfAnotherPeriod) {
+  // The host pumps every 15 ms: the ticks come 30 or 45 ms apart, 33 on average.
+  int ticks = 0;
+  const uint64_t start = clock.nowMs();
+  uint64_t last = start;
+  auto* t = new Timer(
+      [&](Timer*) {
+        ++ticks;
+        last = clock.nowMs();
+      },
+      33);
+  while (ticks < 300) advance(15);
+  EXPECT_NEAR(double(last - start), 300.0 * 33, 33.0) << "300 ticks within one period of 300 x 33 ms";
+  t->forget();
+}
+
+TEST_F(Loop, TimerLateByLessThanAPeriodStaysOnItsBeatAndOneLaterStartsAgain) {
+  int ticks = 0;
+  auto* t = new Timer([&](Timer*) { ++ticks; }, 33);
+  advance(53);  // 20 ms late
+  EXPECT_EQ(ticks, 1);
+  advance(13);
+  EXPECT_EQ(ticks, 2) << "due 33 ms after the previous due time, not after the late tick";
+  advance(100);  // more than a period late: once, no burst
+  EXPECT_EQ(ticks, 3);
+  advance(0);
+  EXPECT_EQ(ticks, 3);
+  advance(32);
+  EXPECT_EQ(ticks, 3);
+  advance(1);
+  EXPECT_EQ(ticks, 4) << "a period after the late tick";
+  t->forget();
+}
+
 TEST_F(Loop, TimerMayStopOrReleaseTimersFromItsCallback) {
   int aTicks = 0, bTicks = 0;
   Timer* b = new Timer([&](Timer*) { ++bTicks; }, 10);
