@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kRate = 48000;
 // Enough of the test signal for the meter to show gain reduction.
 constexpr double kRenderSeconds = 2.0;
@@ -67,7 +66,8 @@ class ParameterWatch {
 };
 
 int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
-  std::string error;
+  std::string error = krvHostFolderProblem(args.screenshotPath, "write");
+  if (!error.empty()) return krvHostFail(error);
   std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.screenshotPath, &error);
   if (!file) return krvHostFail(error);
   KRVHostRenderStats stats;
@@ -129,17 +129,14 @@ int useWindow(KRVHostSession& session) {
 }  // namespace
 
 int krvHostEditorCommand(const KRVHostArguments& args) {
-  if (args.screenshotPath.empty() == !args.window) {
-    std::fprintf(stderr, "krvhost: error: editor takes either --screenshot FILE or --window\n");
-    return kUsageError;
-  }
-  if (args.window && args.browser) {
-    std::fprintf(stderr, "krvhost: error: --browser is for --screenshot; in the window, click the preset name\n");
-    return kUsageError;
-  }
+  if (args.screenshotPath.empty() == !args.window)
+    return krvHostFail("editor takes either --screenshot FILE or --window", kKRVHostUsageError);
+  if (args.window && args.browser)
+    return krvHostFail("--browser is for --screenshot; in the window, click the preset name", kKRVHostUsageError);
   std::string error;
-  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
-  if (!session) return krvHostFail(error);
+  int code = 0;
+  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
+  if (!session) return krvHostFail(error, code);
   if (!session->instance().gui()) return krvHostFail(krvHostEffectName(*session) + " has no editor");
   return args.window ? useWindow(*session) : takeScreenshot(*session, args);
 }
