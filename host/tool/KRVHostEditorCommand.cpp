@@ -105,6 +105,8 @@ int useWindow(KRVHostSession& session) {
   if (!window) return krvHostFail(error);
   if (instance.attachView(window.get()) != AAX_SUCCESS)
     return krvHostFail(krvHostEffectName(session) + " opened no editor");
+  // Nobody reads the host's records of a session a person drives.
+  instance.automation.recordLimit = 0;
   struct sigaction stop = {};
   stop.sa_handler = requestStop;
   sigaction(SIGINT, &stop, nullptr);

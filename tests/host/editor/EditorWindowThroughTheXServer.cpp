@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KRVHostX11Window.h"
 #include "KrvhostProcess.h"
 #include "PrivateXServer.h"
 
@@ -76,6 +77,26 @@ TEST(KrvhostEditorWindow, ADragChangesTheParameterTheBrowserGrowsTheWindowAndClo
   ASSERT_EQ(x({"windowclose", window}), 0);
   const ToolRun run = waitTool(tool);
   EXPECT_EQ(run.code, 0) << firstError(run);
+}
+
+// A person may work in the window for as long as they like: it follows the
+// view's size and keeps no record of the requests.
+TEST(KrvhostEditorWindow, TheWindowKeepsNoRecordsOfALongSession) {
+  const std::string missing = xtest::PrivateXServer::missingPrograms();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  xtest::PrivateXServer server;
+  ASSERT_TRUE(server.started());
+  std::string error;
+  std::unique_ptr<KRVHostX11Window> window = KRVHostX11Window::open("records", 200, 100, &error);
+  ASSERT_NE(window, nullptr) << error;
+  for (int step = 0; step < 100; ++step) {
+    AAX_Point size{float(100 + step), 300.0f};
+    window->SetViewSize(size);
+    window->HandleParameterMouseDown("8: Compression", 12);
+  }
+  EXPECT_EQ(window->height(), 199);
+  EXPECT_TRUE(window->sizeRequests.empty());
+  EXPECT_TRUE(window->parameterClicks.empty());
 }
 
 TEST(KrvhostEditorWindow, WithoutADisplayItIsAOneLineError) {
