@@ -2,6 +2,7 @@
 // without a window into a picture, or used in a window of krvhost's own
 // while the test signal plays.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -29,9 +30,37 @@ constexpr int kSettleMs = 500;
 constexpr float kPresetNameX = 247;
 constexpr float kPresetNameY = 13;
 
-volatile sig_atomic_t gStopRequested = 0;
+// In the window, SIGINT, SIGTERM and SIGHUP end the session as closing the
+// window does; once the plug-in has been released (it writes its settings
+// then), krvhost ends by the signal. A signal the caller ignores stays so.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+volatile sig_atomic_t gEndingSignal = 0;
 
-void requestStop(int) { gStopRequested = 1; }
+void noteEndingSignal(int signal) {
+  if (gEndingSignal == 0) gEndingSignal = signal;
+}
+
+void deferEndingSignals() {
+  for (int s : kEndingSignals) {
+    struct sigaction old = {};
+    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction note = {};
+    note.sa_handler = noteEndingSignal;
+    sigemptyset(&note.sa_mask);
+    sigaction(s, &note, nullptr);
+  }
+}
+
+[[noreturn]] void endBySignal(int s) {
+  std::fflush(stdout);
+  signal(s, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, s);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  raise(s);
+  _exit(128 + s);
+}
 
 void wakeFor(KRVHostInstance& instance, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -107,17 +136,14 @@ int useWindow(KRVHostSession& session) {
     return krvHostFail(krvHostEffectName(session) + " opened no editor");
   // Nobody reads the host's records of a session a person drives.
   instance.automation.recordLimit = 0;
-  struct sigaction stop = {};
-  stop.sa_handler = requestStop;
-  sigaction(SIGINT, &stop, nullptr);
-  sigaction(SIGTERM, &stop, nullptr);
+  deferEndingSignals();
   KRVHostRealTimeRunner audio(
       instance, [] { return std::make_unique<KRVHostTestSignal>(kRate, 10.0); }, 256);
   audio.start();
   krvHostTell("note", "the test signal plays through " + krvHostEffectName(session) +
                           " in a loop; parameter changes are printed; close the window to stop");
   ParameterWatch watch(instance);
-  while (!gStopRequested && window->handleEvents()) {
+  while (gEndingSignal == 0 && window->handleEvents()) {
     instance.wakeDirectData();
     instance.wakeGui();
     watch.printChanges();
@@ -140,5 +166,9 @@ int krvHostEditorCommand(const KRVHostArguments& args) {
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
   if (!session) return krvHostFail(error, code);
   if (!session->instance().gui()) return krvHostFail(krvHostEffectName(*session) + " has no editor");
-  return args.window ? useWindow(*session) : takeScreenshot(*session, args);
+  code = args.window ? useWindow(*session) : takeScreenshot(*session, args);
+  // The plug-in writes its settings as its instance goes.
+  session.reset();
+  if (gEndingSignal != 0) endBySignal(gEndingSignal);
+  return code;
 }
