@@ -98,8 +98,9 @@ bool KRVHostSession::selectPreset(int32_t index, std::string* error) {
 }
 
 int32_t KRVHostSession::selectFactoryPreset(const std::string& preset, std::string* error) {
+  const bool number = isNumber(preset);
   int32_t count = 0;
-  if (isNumber(preset)) {
+  if (number) {
     errno = 0;
     const long index = std::strtol(preset.c_str(), nullptr, 10);
     if (errno == 0 && index >= 0 && index <= INT32_MAX && selectPreset(int32_t(index), nullptr)) return int32_t(index);
@@ -109,7 +110,7 @@ int32_t KRVHostSession::selectFactoryPreset(const std::string& preset, std::stri
       if (sameWord(presetName(), preset)) return count;
   }
   if (error) {
-    *error = (isNumber(preset) ? "no factory preset " + preset : "unknown factory preset '" + preset + "'") +
+    *error = (number ? "no factory preset " + preset : "unknown factory preset '" + preset + "'") +
              (count > 0 ? " (the factory presets: 0 to " + std::to_string(count - 1) +
                               ", or their names as describe lists them)"
                         : " (the plug-in has no factory presets)");
@@ -205,23 +206,23 @@ bool krvHostParseAutomation(const std::string& text, const std::string& file,
     const size_t hash = line.find('#');
     if (hash != std::string::npos) line.resize(hash);
     std::istringstream fields(line);
-    std::string frame, target, value, rest;
+    std::string frame, value, rest;
     if (!(fields >> frame)) continue;
-    const std::string where = file + ":" + std::to_string(number) + ": ";
-    std::string reason;
-    KRVHostAutomationPoint p{0, target, 0.0, number};
-    errno = 0;
-    if (!(fields >> p.target >> value) || (fields >> rest) || !isNumber(frame)) {
-      reason = "expected FRAME TARGET VALUE";
-    } else if ((p.frame = std::strtoll(frame.c_str(), nullptr, 10)) < 0) {
-      reason = "negative frame " + frame;
-    } else if (errno != 0) {
-      reason = "frame " + frame + " is out of range";
-    } else if (krvHostNormalisedValue(value, &p.value, &reason)) {
-      points->push_back(p);
-      continue;
+    KRVHostAutomationPoint p{0, {}, 0.0, number};
+    std::string reason = "expected FRAME TARGET VALUE";
+    if ((fields >> p.target >> value) && !(fields >> rest) && isNumber(frame)) {
+      errno = 0;
+      p.frame = std::strtoll(frame.c_str(), nullptr, 10);
+      if (p.frame < 0) {
+        reason = "negative frame " + frame;
+      } else if (errno != 0) {
+        reason = "frame " + frame + " is out of range";
+      } else if (krvHostNormalisedValue(value, &p.value, &reason)) {
+        points->push_back(p);
+        continue;
+      }
     }
-    if (error) *error = where + reason;
+    if (error) *error = file + ":" + std::to_string(number) + ": " + reason;
     return false;
   }
   return true;
