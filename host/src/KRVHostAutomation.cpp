@@ -13,7 +13,7 @@ AAX_Result KRVHostAutomation::UnregisterParameter(AAX_CParamID id) {
 
 AAX_Result KRVHostAutomation::PostSetValueRequest(AAX_CParamID id, double normalizedValue) {
   ++setRequests;
-  if (id) requests.emplace_back('s', id);
+  if (id) krvHostRecord(&requests, recordLimit, {'s', id});
   return update(id, normalizedValue, mSource);
 }
 
@@ -21,7 +21,7 @@ AAX_Result KRVHostAutomation::PostTouchRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   ++found->second;
-  requests.emplace_back('t', id);
+  krvHostRecord(&requests, recordLimit, {'t', id});
   return AAX_SUCCESS;
 }
 
@@ -29,7 +29,7 @@ AAX_Result KRVHostAutomation::PostReleaseRequest(AAX_CParamID id) {
   auto found = id ? touches.find(id) : touches.end();
   if (found == touches.end()) return AAX_ERROR_INVALID_PARAMETER_ID;
   --found->second;
-  requests.emplace_back('r', id);
+  krvHostRecord(&requests, recordLimit, {'r', id});
   return AAX_SUCCESS;
 }
 

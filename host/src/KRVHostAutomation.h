@@ -8,6 +8,7 @@
 #include "AAX_IAutomationDelegate.h"
 #include "AAX_IEffectGUI.h"
 #include "AAX_IEffectParameters.h"
+#include "KRVHostRecords.h"
 
 // The host's automation: touch counts, and a synchronous echo of every set
 // request with the update source of the call it came from.
@@ -39,8 +40,10 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   int setRequests = 0;
   // Touches held now, per parameter.
   std::map<std::string, int> touches;
-  // Every request in order: 't'ouch, 's'et or 'r'elease, and the parameter.
+  // The latest requests in order: 't'ouch, 's'et or 'r'elease, and the
+  // parameter; at most `recordLimit` of them.
   std::vector<std::pair<char, std::string>> requests;
+  size_t recordLimit = kKRVHostRecordLimit;
 
  private:
   // A set request the plug-in makes on its own (its editor, a preset) comes

@@ -112,7 +112,7 @@ std::string krvHostSettingsText(const KRVHostInstance& instance, bool withBypass
 
 std::string krvHostPresetsText(KRVHostSession& session) {
   std::ostringstream out;
-  out << "Factory presets: --preset K\n";
+  out << "Factory presets: --preset NUMBER or --preset NAME\n";
   for (int32_t k = 0; session.selectPreset(k, nullptr); ++k) {
     char line[16];
     std::snprintf(line, sizeof line, "%6d  ", int(k));

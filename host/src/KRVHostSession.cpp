@@ -1,8 +1,10 @@
 #include "KRVHostSession.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "KRVHostParameters.h"
@@ -87,9 +89,34 @@ std::string KRVHostSession::targetId(const std::string& target, std::string* err
 
 bool KRVHostSession::selectPreset(int32_t index, std::string* error) {
   const AAX_Result result = mInstance->parameters()->SetCustomData(AAX_FourCC("KRfp"), sizeof index, &index);
-  if (result == AAX_SUCCESS) return true;
+  if (result == AAX_SUCCESS) {
+    mSelectedPreset = index;
+    return true;
+  }
   if (error) *error = "no factory preset " + std::to_string(index);
   return false;
+}
+
+int32_t KRVHostSession::selectFactoryPreset(const std::string& preset, std::string* error) {
+  const bool number = isNumber(preset);
+  int32_t count = 0;
+  if (number) {
+    errno = 0;
+    const long index = std::strtol(preset.c_str(), nullptr, 10);
+    if (errno == 0 && index >= 0 && index <= INT32_MAX && selectPreset(int32_t(index), nullptr)) return int32_t(index);
+    while (selectPreset(count, nullptr)) ++count;
+  } else {
+    for (; selectPreset(count, nullptr); ++count)
+      if (sameWord(presetName(), preset)) return count;
+  }
+  if (error) {
+    *error = (number ? "no factory preset " + preset : "unknown factory preset '" + preset + "'") +
+             (count > 0 ? " (the factory presets: 0 to " + std::to_string(count - 1) +
+                              ", or their names as describe lists them)"
+                        : " (the plug-in has no factory presets)");
+  }
+  mSelectedPreset = -1;
+  return -1;
 }
 
 bool KRVHostSession::setZoom(int32_t percent, std::string* error) {
@@ -99,6 +126,7 @@ bool KRVHostSession::setZoom(int32_t percent, std::string* error) {
     if (error) *error = "the plug-in's state takes no zoom";
     return false;
   }
+  mSelectedPreset = -1;
   return true;
 }
 
@@ -124,21 +152,12 @@ bool KRVHostSession::setTarget(const std::string& target, double value, std::str
   return true;
 }
 
-bool KRVHostSession::checkAutomation(const std::vector<KRVHostAutomationPoint>& points, std::string* error) const {
+bool KRVHostSession::checkAutomation(const std::vector<KRVHostAutomationPoint>& points, const std::string& file,
+                                     std::string* error) const {
   for (const KRVHostAutomationPoint& p : points) {
-    const std::string where = p.line > 0 ? " (automation line " + std::to_string(p.line) + ")" : " in automation";
-    if (targetId(p.target, error).empty()) {
-      if (error) *error += where;
-      return false;
-    }
-    if (p.frame < 0) {
-      if (error) *error = "negative automation frame " + std::to_string(p.frame) + where;
-      return false;
-    }
-    if (!(p.value >= 0.0 && p.value <= 1.0)) {
-      if (error) *error = "automation value for " + p.target + " outside 0..1" + where;
-      return false;
-    }
+    if (!targetId(p.target, error).empty()) continue;
+    if (error) *error = file + ":" + std::to_string(p.line) + ": " + *error;
+    return false;
   }
   return true;
 }
@@ -164,31 +183,46 @@ KRVHostAudio KRVHostSession::render(const KRVHostAudio& input, int32_t block,
   return out;
 }
 
-bool krvHostReadAutomation(const std::string& path, std::vector<KRVHostAutomationPoint>* points, std::string* error) {
-  std::ifstream file(path);
-  if (!file) {
-    if (error) *error = "cannot read automation file " + path;
+bool krvHostNormalisedValue(const std::string& text, double* value, std::string* error) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != 0 || std::isnan(v)) {
+    if (error) *error = "'" + text + "' is not a number";
     return false;
   }
+  if (!(v >= 0.0 && v <= 1.0)) {
+    if (error) *error = text + " is outside 0..1 (values are normalised)";
+    return false;
+  }
+  *value = v;
+  return true;
+}
+
+bool krvHostParseAutomation(const std::string& text, const std::string& file,
+                            std::vector<KRVHostAutomationPoint>* points, std::string* error) {
+  std::istringstream lines(text);
   std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
+  for (int number = 1; std::getline(lines, line); ++number) {
     const size_t hash = line.find('#');
     if (hash != std::string::npos) line.resize(hash);
     std::istringstream fields(line);
+    std::string frame, value, rest;
+    if (!(fields >> frame)) continue;
     KRVHostAutomationPoint p{0, {}, 0.0, number};
-    std::string rest;
-    if (!(fields >> p.frame)) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    } else if ((fields >> p.target >> p.value) && !(fields >> rest)) {
-      points->push_back(p);
-      continue;
+    std::string reason = "expected FRAME TARGET VALUE";
+    if ((fields >> p.target >> value) && !(fields >> rest) && isNumber(frame)) {
+      errno = 0;
+      p.frame = std::strtoll(frame.c_str(), nullptr, 10);
+      if (p.frame < 0) {
+        reason = "negative frame " + frame;
+      } else if (errno != 0) {
+        reason = "frame " + frame + " is out of range";
+      } else if (krvHostNormalisedValue(value, &p.value, &reason)) {
+        points->push_back(p);
+        continue;
+      }
     }
-    if (error) *error = path + ":" + std::to_string(number) + ": expected FRAME TARGET VALUE";
-    return false;
-  }
-  // A folder opens but cannot be read.
-  if (file.bad()) {
-    if (error) *error = "cannot read automation file " + path;
+    if (error) *error = file + ":" + std::to_string(number) + ": " + reason;
     return false;
   }
   return true;

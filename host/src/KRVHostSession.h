@@ -44,6 +44,11 @@ class KRVHostSession {
   std::string targetId(const std::string& target, std::string* error) const;
 
   bool selectPreset(int32_t index, std::string* error);
+  // Selects the factory preset a number or a name in any case gives; its
+  // index, or -1 with a reason.
+  int32_t selectFactoryPreset(const std::string& preset, std::string* error);
+  // The factory preset selected last, or -1.
+  int32_t selectedPreset() const { return mSelectedPreset; }
   // The editor's zoom, kept in the instance's state: a state restore, which
   // leaves no preset selected, so it comes before any preset choice.
   bool setZoom(int32_t percent, std::string* error);
@@ -54,7 +59,10 @@ class KRVHostSession {
   // A touched edit, as the user makes it in the host's own interface.
   bool setSlot(int32_t slot, double value, std::string* error);
   bool setTarget(const std::string& target, double value, std::string* error);
-  bool checkAutomation(const std::vector<KRVHostAutomationPoint>& points, std::string* error) const;
+  // Every point's target is one this instance has; false with
+  // "FILE:LINE: reason" for the first that is not.
+  bool checkAutomation(const std::vector<KRVHostAutomationPoint>& points, const std::string& file,
+                       std::string* error) const;
 
   // Renders the source into the sink in blocks of `block` frames. Automation
   // posts untouched values at their own frame, the direct-data timer runs
@@ -75,7 +83,13 @@ class KRVHostSession {
   std::unique_ptr<KRVHostPlugin> mPlugin;
   std::unique_ptr<KRVHostInstance> mInstance;
   bool mMeterAtBlockEnds = false;
+  int32_t mSelectedPreset = -1;
 };
 
-// Reads "FRAME TARGET VALUE" lines ('#' starts a comment).
-bool krvHostReadAutomation(const std::string& path, std::vector<KRVHostAutomationPoint>* points, std::string* error);
+// A normalised value as text: a number from 0 to 1; false with a reason.
+bool krvHostNormalisedValue(const std::string& text, double* value, std::string* error);
+// The points of an automation file's text, one "FRAME TARGET VALUE" a line
+// ('#' starts a comment); false with "FILE:LINE: reason" for a line that is
+// none, a negative frame or a value that is not normalised.
+bool krvHostParseAutomation(const std::string& text, const std::string& file,
+                            std::vector<KRVHostAutomationPoint>* points, std::string* error);

@@ -7,13 +7,13 @@ int32_t pixels(float extent) { return std::isfinite(extent) && extent > 0 ? int3
 }  // namespace
 
 AAX_Result KRVHostViewContainer::SetViewSize(AAX_Point& size) {
-  sizeRequests.push_back(size);
+  krvHostRecord(&sizeRequests, recordLimit, size);
   resize(pixels(size.horz), pixels(size.vert));
   return AAX_SUCCESS;
 }
 
 AAX_Result KRVHostViewContainer::HandleParameterMouseDown(AAX_CParamID id, uint32_t modifiers) {
-  parameterClicks.push_back({id ? id : "", modifiers});
+  krvHostRecord(&parameterClicks, recordLimit, {id ? id : "", modifiers});
   return AAX_SUCCESS;
 }
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "AAX_IViewContainer.h"
+#include "KRVHostRecords.h"
 
 // A window the host hands a plug-in's GUI object for its view: it takes the
-// size the view asks for and records the parameter clicks offered to it.
+// size the view asks for and records the latest size requests and parameter
+// clicks offered to it.
 // The kinds with a screen or a picture derive from it; the base alone is a
 // window of any kind with nothing behind it (for kinds a plug-in refuses).
 class KRVHostViewContainer : public AAX_IViewContainer {
@@ -36,6 +38,7 @@ class KRVHostViewContainer : public AAX_IViewContainer {
 
   std::vector<AAX_Point> sizeRequests;
   std::vector<ParameterClick> parameterClicks;
+  size_t recordLimit = kKRVHostRecordLimit;  // of each
 
  protected:
   virtual void* nativeWindow() { return nullptr; }

@@ -51,7 +51,10 @@ KRVHostX11Window::KRVHostX11Window(xcb_connection_t* connection, uint32_t window
     : KRVHostViewContainer(AAX_eViewContainer_Type_X11Window),
       mConnection(connection),
       mWindow(window),
-      mDeleteAtom(deleteAtom) {}
+      mDeleteAtom(deleteAtom) {
+  // A person works in this window for as long as they like; nobody reads its records.
+  recordLimit = 0;
+}
 
 KRVHostX11Window::~KRVHostX11Window() {
   if (!mDestroyed) xcb_destroy_window(mConnection, mWindow);

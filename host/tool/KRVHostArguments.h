@@ -15,7 +15,7 @@ struct KRVHostArguments {
   std::string inPath;
   std::string outPath;
   std::string automationPath;
-  int32_t preset = -1;
+  std::string preset;                                  // a factory preset's number or name; empty: none
   std::vector<std::pair<std::string, double>> params;  // target (slot or name), normalised value
   int32_t block = 512;
   int rate = 0;  // 0: the input's own rate (48000 for the built-in signal)

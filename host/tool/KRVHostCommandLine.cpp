@@ -102,6 +102,15 @@ void writeOptions(std::ostream& out, const std::vector<const char*>& names) {
   }
 }
 
+// The notes that apply to the command, or every note without one.
+void writeNotes(std::ostream& out, const KRVHostCommand* command) {
+  for (const KRVHostNote& note : krvHostNotes()) {
+    bool applies = !command || note.commands.empty();
+    for (const char* name : note.commands) applies = applies || std::strcmp(name, command->name) == 0;
+    if (applies) out << "\n" << note.text;
+  }
+}
+
 std::string synopsis(const KRVHostCommand& command) {
   std::string line = std::string("krvhost ") + command.name;
   for (const KRVHostOperand& operand : command.operands) line += std::string(" ") + operand.name;
@@ -162,7 +171,7 @@ std::string krvHostUsage() {
     head.resize(kHelpColumn, ' ');
     out << head << command.summary << "\n";
   }
-  out << "\n" << krvHostUsageNotes();
+  writeNotes(out, nullptr);
   return out.str();
 }
 
@@ -173,6 +182,6 @@ std::string krvHostCommandUsage(const KRVHostCommand& command) {
     out << "\nOptions:\n";
     writeOptions(out, command.options);
   }
-  out << "\n" << krvHostUsageNotes();
+  writeNotes(out, &command);
   return out.str();
 }

@@ -31,11 +31,16 @@ struct KRVHostCommand {
   int (*run)(const KRVHostArguments& args);
 };
 
+// A paragraph of the usage text on values, files and exit codes.
+struct KRVHostNote {
+  std::vector<const char*> commands;  // the commands it applies to; empty: every command
+  const char* text;
+};
+
 // The tables (KRVHostCommandTable.cpp).
 const std::vector<KRVHostCommand>& krvHostCommands();
 const std::vector<KRVHostOption>& krvHostOptions();
-// Notes on values, automation files and exit codes, for the usage text.
-const char* krvHostUsageNotes();
+const std::vector<KRVHostNote>& krvHostNotes();
 
 enum class KRVHostParse { Run, Help, Version, Error };
 

@@ -32,19 +32,19 @@ bool setSwitch(const std::string&, KRVHostArguments* args, std::string*) {
 bool setParam(const std::string& text, KRVHostArguments* args, std::string* error) {
   const size_t equals = text.find('=');
   const std::string target = text.substr(0, equals);
-  char* end = nullptr;
   const std::string number = equals == std::string::npos ? "" : text.substr(equals + 1);
-  const double value = std::strtod(number.c_str(), &end);
-  if (target.empty() || number.empty() || *end != 0)
+  if (target.empty() || number.empty())
     return *error = "--param expects TARGET=VALUE (a slot or a name, and a value 0..1), not '" + text + "'", false;
-  if (!(value >= 0.0 && value <= 1.0))
-    return *error = "--param " + text + ": value outside 0..1 (values are normalised)", false;
+  double value = 0.0;
+  std::string reason;
+  if (!krvHostNormalisedValue(number, &value, &reason)) return *error = "--param " + text + ": " + reason, false;
   args->params.emplace_back(target, value);
   return true;
 }
 
 bool setPreset(const std::string& text, KRVHostArguments* args, std::string* error) {
-  if (!toInt(text, 0, 1000000, &args->preset)) return *error = "--preset expects a number", false;
+  if (text.empty()) return *error = "--preset expects a factory preset's number or name", false;
+  args->preset = text;
   return true;
 }
 
@@ -75,7 +75,8 @@ const std::vector<KRVHostOption>& krvHostOptions() {
       {"--in", "FILE", "the input: any file libsndfile reads (without it a 10 s program-like test signal)",
        setText<&KRVHostArguments::inPath>},
       {"--out", "FILE", "the output; its extension chooses the format", setText<&KRVHostArguments::outPath>},
-      {"--preset", "K", "start from factory preset K (describe lists them)", setPreset},
+      {"--preset", "PRESET", "start from a factory preset: its number or its name in any case (describe lists them)",
+       setPreset},
       {"--param", "TARGET=VALUE", "set a parameter (slot, name or bypass) to a normalised value 0..1; repeatable",
        setParam},
       {"--automate", "FILE", "automation points, one \"FRAME TARGET VALUE\" a line",
@@ -129,27 +130,37 @@ const std::vector<KRVHostCommand>& krvHostCommands() {
   return commands;
 }
 
-const char* krvHostUsageNotes() {
-  return "BUNDLE is a plug-in bundle folder (\"KRV quillonHX.aaxplugin\") or the library inside it.\n"
-         "\n"
-         "Values are normalised: every parameter takes a value from 0 to 1, whatever it shows. 'krvhost describe\n"
-         "BUNDLE' lists each parameter's slot and name, what it shows at 0, at its default and at 1, and the value\n"
-         "of each step of a stepped one. A TARGET is a slot number, a parameter's name (in any case) or 'bypass',\n"
-         "the host's master bypass (0 off; 1 on: the input passes through).\n"
-         "\n"
-         "An automation file holds one point a line, \"FRAME TARGET VALUE\", for example \"48000 Compression 0.8\":\n"
-         "the value takes effect at that frame of the input (counted from 0), whatever the block size; '#' starts\n"
-         "a comment. Points at or past the end of the input are not applied; a warning counts them.\n"
-         "\n"
-         "The output is written under a temporary name in its folder and replaces an existing file only once it\n"
-         "is complete. Its extension chooses the format (wav, flac, aiff, ogg, caf, ...): 32-bit float where the\n"
-         "format has it, else the input's sample format.\n"
-         "\n"
-         "The editor: --screenshot renders two seconds of the test signal (so the meter shows gain reduction),\n"
-         "draws the editor without a window and writes the picture; --window opens it in a window of krvhost's\n"
-         "own on the X display while the test signal plays in a loop at its real pace, and prints every change of\n"
-         "a parameter; closing the window (or Ctrl-C) ends krvhost.\n"
-         "\n"
-         "Exit codes: 0 done; 1 the command failed (a file, the plug-in or a setting); 2 the command line is\n"
-         "wrong. An interrupted krvhost leaves no partial file behind and ends by the signal.\n";
+const std::vector<KRVHostNote>& krvHostNotes() {
+  static const std::vector<KRVHostNote> notes = {
+      {{}, "BUNDLE is a plug-in bundle folder (\"KRV quillonHX.aaxplugin\") or the library inside it.\n"},
+      {{"render", "state save", "editor"},
+       "Values are normalised: every parameter takes a value from 0 to 1, whatever it shows. 'krvhost describe\n"
+       "BUNDLE' lists each parameter's slot and name, what it shows at 0, at its default and at 1, and the value\n"
+       "of each step of a stepped one. A TARGET is a slot number, a parameter's name (in any case) or 'bypass',\n"
+       "the host's master bypass (0 off; 1 on: the input passes through). A PRESET is a factory preset's number\n"
+       "or its name (in any case), as describe lists them.\n"},
+      {{"render"},
+       "An automation file holds one point a line, \"FRAME TARGET VALUE\", for example \"48000 Compression 0.8\":\n"
+       "the value takes effect at that frame of the input (counted from 0), whatever the block size; '#' starts\n"
+       "a comment. Points at or past the end of the input are not applied; a warning counts them.\n"},
+      {{"render"},
+       "The output's extension chooses its format (wav, flac, aiff, ogg, caf, ...): 32-bit float where the format\n"
+       "has it, else the input's sample format.\n"},
+      {{"render", "state save", "editor"},
+       "A file krvhost writes (an output, a state, a picture) is written under a temporary name in its folder\n"
+       "and replaces an existing file only once it is complete.\n"},
+      {{"editor"},
+       "The editor: --screenshot renders two seconds of the test signal (so the meter shows gain reduction),\n"
+       "draws the editor without a window and writes the picture; --window opens it in a window of krvhost's\n"
+       "own on the X display while the test signal plays in a loop at its real pace, and prints every change of\n"
+       "a parameter; closing the window (or Ctrl-C) ends krvhost.\n"},
+      {{},
+       "Exit codes: 0 done; 1 the command failed while it ran (a file it cannot read or write, the plug-in, the\n"
+       "machine); 2 the command line or an automation file is wrong (an unknown command, option, target or\n"
+       "preset, a missing argument, a value that is not a number or out of its range; a line of an automation\n"
+       "file is named as FILE:LINE). SIGINT, SIGTERM and SIGHUP end every command by that signal (a shell shows\n"
+       "130, 143, 129) once it has cleaned up: a partial file is removed, a dialog krvhost opened is closed, the\n"
+       "editor's window is closed and the plug-in writes its settings.\n"},
+  };
+  return notes;
 }

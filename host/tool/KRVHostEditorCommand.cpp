@@ -2,6 +2,7 @@
 // without a window into a picture, or used in a window of krvhost's own
 // while the test signal plays.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kRate = 48000;
 // Enough of the test signal for the meter to show gain reduction.
 constexpr double kRenderSeconds = 2.0;
@@ -30,9 +30,37 @@ constexpr int kSettleMs = 500;
 constexpr float kPresetNameX = 247;
 constexpr float kPresetNameY = 13;
 
-volatile sig_atomic_t gStopRequested = 0;
+// In the window, SIGINT, SIGTERM and SIGHUP end the session as closing the
+// window does; once the plug-in has been released (it writes its settings
+// then), krvhost ends by the signal. A signal the caller ignores stays so.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+volatile sig_atomic_t gEndingSignal = 0;
 
-void requestStop(int) { gStopRequested = 1; }
+void noteEndingSignal(int signal) {
+  if (gEndingSignal == 0) gEndingSignal = signal;
+}
+
+void deferEndingSignals() {
+  for (int s : kEndingSignals) {
+    struct sigaction old = {};
+    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction note = {};
+    note.sa_handler = noteEndingSignal;
+    sigemptyset(&note.sa_mask);
+    sigaction(s, &note, nullptr);
+  }
+}
+
+[[noreturn]] void endBySignal(int s) {
+  std::fflush(stdout);
+  signal(s, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, s);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  raise(s);
+  _exit(128 + s);
+}
 
 // The GUI timer keeps its period on average: a wake-up is due a period after
 // the previous one was; one more than a period late starts again from now.
@@ -80,7 +108,8 @@ class ParameterWatch {
 };
 
 int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
-  std::string error;
+  std::string error = krvHostFolderProblem(args.screenshotPath, "write");
+  if (!error.empty()) return krvHostFail(error);
   std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.screenshotPath, &error);
   if (!file) return krvHostFail(error);
   KRVHostRenderStats stats;
@@ -118,10 +147,9 @@ int useWindow(KRVHostSession& session) {
   if (!window) return krvHostFail(error);
   if (instance.attachView(window.get()) != AAX_SUCCESS)
     return krvHostFail(krvHostEffectName(session) + " opened no editor");
-  struct sigaction stop = {};
-  stop.sa_handler = requestStop;
-  sigaction(SIGINT, &stop, nullptr);
-  sigaction(SIGTERM, &stop, nullptr);
+  // Nobody reads the host's records of a session a person drives.
+  instance.automation.recordLimit = 0;
+  deferEndingSignals();
   KRVHostRealTimeRunner audio(
       instance, [] { return std::make_unique<KRVHostTestSignal>(kRate, 10.0); }, 256);
   audio.start();
@@ -129,7 +157,7 @@ int useWindow(KRVHostSession& session) {
                           " in a loop; parameter changes are printed; close the window to stop");
   ParameterWatch watch(instance);
   auto nextWake = std::chrono::steady_clock::now();
-  while (!gStopRequested && window->handleEvents()) {
+  while (gEndingSignal == 0 && window->handleEvents()) {
     if (std::chrono::steady_clock::now() >= nextWake) {
       instance.wakeDirectData();
       instance.wakeGui();
@@ -146,17 +174,18 @@ int useWindow(KRVHostSession& session) {
 }  // namespace
 
 int krvHostEditorCommand(const KRVHostArguments& args) {
-  if (args.screenshotPath.empty() == !args.window) {
-    std::fprintf(stderr, "krvhost: error: editor takes either --screenshot FILE or --window\n");
-    return kUsageError;
-  }
-  if (args.window && args.browser) {
-    std::fprintf(stderr, "krvhost: error: --browser is for --screenshot; in the window, click the preset name\n");
-    return kUsageError;
-  }
+  if (args.screenshotPath.empty() == !args.window)
+    return krvHostFail("editor takes either --screenshot FILE or --window", kKRVHostUsageError);
+  if (args.window && args.browser)
+    return krvHostFail("--browser is for --screenshot; in the window, click the preset name", kKRVHostUsageError);
   std::string error;
-  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
-  if (!session) return krvHostFail(error);
+  int code = 0;
+  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
+  if (!session) return krvHostFail(error, code);
   if (!session->instance().gui()) return krvHostFail(krvHostEffectName(*session) + " has no editor");
-  return args.window ? useWindow(*session) : takeScreenshot(*session, args);
+  code = args.window ? useWindow(*session) : takeScreenshot(*session, args);
+  // The plug-in writes its settings as its instance goes.
+  session.reset();
+  if (gEndingSignal != 0) endBySignal(gEndingSignal);
+  return code;
 }

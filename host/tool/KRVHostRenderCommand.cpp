@@ -26,22 +26,32 @@ struct Input {
   KRVHostAudioFileReader* file = nullptr;  // the source, when it is a file
 };
 
-bool openInput(const KRVHostArguments& args, Input* input, std::string* error) {
+// Answers 0, or the exit code with a reason.
+int openInput(const KRVHostArguments& args, Input* input, std::string* error) {
   if (args.inPath.empty()) {
     input->source = std::make_unique<KRVHostTestSignal>(args.rate > 0 ? args.rate : 48000, 10.0);
-    return true;
+    return 0;
   }
+  if (!(*error = krvHostFolderProblem(args.inPath, "read")).empty()) return kKRVHostFailed;
   std::unique_ptr<KRVHostAudioFileReader> file = KRVHostAudioFileReader::open(args.inPath, error);
-  if (!file) return false;
+  if (!file) return kKRVHostFailed;
   // A file plays at its own rate; relabelling it would change its pitch.
   if (args.rate > 0 && args.rate != file->rate()) {
     *error = "--rate " + std::to_string(args.rate) + " differs from the rate of " + args.inPath + " (" +
              std::to_string(file->rate()) + " Hz); krvhost does not resample";
-    return false;
+    return kKRVHostUsageError;
   }
   input->file = file.get();
   input->source = std::move(file);
-  return true;
+  return 0;
+}
+
+// The points of --automate; 0, or the exit code with a reason.
+int readAutomation(const KRVHostArguments& args, std::vector<KRVHostAutomationPoint>* points, std::string* error) {
+  if (args.automationPath.empty()) return 0;
+  std::string text;
+  if (!krvHostReadFile(args.automationPath, "read the automation file", &text, error)) return kKRVHostFailed;
+  return krvHostParseAutomation(text, args.automationPath, points, error) ? 0 : kKRVHostUsageError;
 }
 
 // The same file, however it is named: another spelling, a link, a hard link.
@@ -50,10 +60,16 @@ bool sameFile(const std::string& a, const std::string& b) {
   return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
+// The writer, or null with a reason and the exit code.
 std::unique_ptr<KRVHostAudioFileWriter> openOutput(const KRVHostArguments& args, const Input& input, int channels,
-                                                   int* format, std::string* error) {
+                                                   int* format, std::string* error, int* code) {
+  *code = kKRVHostFailed;
+  if (!(*error = krvHostFolderProblem(args.outPath, "write")).empty()) return nullptr;
   const int sampleFormat = input.file ? input.file->sampleFormat() : SF_FORMAT_FLOAT;
-  if (!krvHostOutputFormat(args.outPath, sampleFormat, input.source->rate(), channels, format, error)) return nullptr;
+  if (!krvHostOutputFormat(args.outPath, sampleFormat, input.source->rate(), channels, format, error)) {
+    *code = kKRVHostUsageError;
+    return nullptr;
+  }
   std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, error);
   if (!file) return nullptr;
   return KRVHostAudioFileWriter::open(std::move(file), *format, input.source->rate(), channels, error);
@@ -78,8 +94,8 @@ void noteTheInput(const KRVHostAudioSource& source, int channels) {
 }
 
 void printSettings(KRVHostSession& session, const KRVHostArguments& args) {
-  if (args.preset >= 0)
-    std::printf("preset: %d \"%s\"\n", int(args.preset), session.presetName().c_str());
+  if (!args.preset.empty())
+    std::printf("preset: %d \"%s\"\n", int(session.selectedPreset()), session.presetName().c_str());
   else
     std::printf("preset: \"%s\"\n", session.presetName().c_str());
   std::printf("settings:\n%s", krvHostSettingsText(session.instance(), true).c_str());
@@ -90,14 +106,15 @@ void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRe
   if (input.file && input.file->promisedFrames() > input.file->framesRead()) {
     const std::string problem = input.file->readProblem();
     krvHostTell("warning", "the header of " + args.inPath + " promises " +
-                               std::to_string(input.file->promisedFrames()) + " frames; " +
-                               std::to_string(input.file->framesRead()) + " were read and rendered" +
+                               krvHostCount(input.file->promisedFrames(), "frame") + "; " +
+                               std::to_string(input.file->framesRead()) +
+                               (input.file->framesRead() == 1 ? " was" : " were") + " read and rendered" +
                                (problem.empty() ? "" : " (" + problem + ")"));
   }
   if (stats.pointsPastEnd > 0)
     krvHostTell("warning", std::to_string(stats.pointsPastEnd) + " automation point" +
                                (stats.pointsPastEnd == 1 ? " lies" : "s lie") + " past the end of the input (" +
-                               std::to_string(stats.frames) + " frames) and " +
+                               krvHostCount(stats.frames, "frame") + ") and " +
                                (stats.pointsPastEnd == 1 ? "was" : "were") + " not applied");
   const int sample = format & SF_FORMAT_SUBMASK;
   if (stats.outputPeak > 1.0f && sample != SF_FORMAT_FLOAT && sample != SF_FORMAT_DOUBLE)
@@ -109,21 +126,21 @@ void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRe
 int krvHostRenderCommand(const KRVHostArguments& args) {
   std::string error;
   Input input;
-  if (!openInput(args, &input, &error)) return krvHostFail(error);
+  int code = openInput(args, &input, &error);
+  if (code != 0) return krvHostFail(error, code);
   if (!args.inPath.empty() && sameFile(args.inPath, args.outPath))
     return krvHostFail("--out " + args.outPath + " is the input file " + args.inPath +
                        "; rendering into it would destroy it");
   std::vector<KRVHostAutomationPoint> automation;
-  if (!args.automationPath.empty() && !krvHostReadAutomation(args.automationPath, &automation, &error))
-    return krvHostFail(error);
-  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
-  if (!session) return krvHostFail(error);
-  if (!session->checkAutomation(automation, &error)) return krvHostFail(error);
+  if ((code = readAutomation(args, &automation, &error)) != 0) return krvHostFail(error, code);
+  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
+  if (!session) return krvHostFail(error, code);
+  if (!session->checkAutomation(automation, args.automationPath, &error)) return krvHostFail(error, kKRVHostUsageError);
   const int channels = session->instance().channels();
   int format = 0;
   // Everything that can fail before rendering fails before rendering.
-  std::unique_ptr<KRVHostAudioFileWriter> output = openOutput(args, input, channels, &format, &error);
-  if (!output) return krvHostFail(error);
+  std::unique_ptr<KRVHostAudioFileWriter> output = openOutput(args, input, channels, &format, &error, &code);
+  if (!output) return krvHostFail(error, code);
   noteTheInput(*input.source, channels);
   printSettings(*session, args);
 
@@ -150,8 +167,8 @@ int krvHostRenderCommand(const KRVHostArguments& args) {
       "largest gain reduction: %.2f dB (the highest reading of the plug-in's gain-reduction meter, read every "
       "millisecond: %d frames)\n",
       stats.maxGainReductionDb, int(stats.meterInterval));
-  std::printf("wrote %s: %s, %d Hz, %d channel%s, %lld frames\n", args.outPath.c_str(),
-              krvHostFormatName(format).c_str(), input.source->rate(), channels, channels == 1 ? "" : "s",
-              static_cast<long long>(stats.frames));
+  std::printf("wrote %s: %s, %d Hz, %s, %s\n", args.outPath.c_str(), krvHostFormatName(format).c_str(),
+              input.source->rate(), krvHostCount(channels, "channel").c_str(),
+              krvHostCount(stats.frames, "frame").c_str());
   return 0;
 }

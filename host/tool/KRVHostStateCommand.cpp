@@ -1,7 +1,7 @@
 #include <cstdio>
-#include <fstream>
 
 #include "KRVHostCommands.h"
+#include "KRVHostDescription.h"
 #include "KRVHostOutputFile.h"
 #include "KRVHostParameterText.h"
 
@@ -9,22 +9,28 @@ namespace {
 
 constexpr AAX_CTypeID kAllChunk = AAX_FourCC("All ");
 
-// False for anything that cannot be read to its end, a folder included.
-bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
-    bytes->insert(bytes->end(), buffer, buffer + file.gcount());
-  return !file.bad();
+// The plug-in restores the records before a cut and keeps the rest; the
+// listing would not show which values came from the file.
+void warnIfCutOff(const std::string& path, const KRVHostStateChunk& stored, const KRVHostStateChunk& full) {
+  if (!stored.cutOff()) return;
+  std::string restored = "none of them";
+  if (stored.workingNamed || stored.workingValues > 0)
+    restored = std::string(stored.workingNamed ? "the working preset's name and " : "") +
+               std::to_string(stored.workingValues) + " of its " + std::to_string(full.workingValues) + " values";
+  krvHostTell("warning", path + " ends early: " + std::to_string(stored.wholeRecords) + " of the " +
+                             krvHostCount(stored.promisedRecords, "record") +
+                             " its header promises are whole, and the plug-in restored " + restored +
+                             "; the values listed are those it holds now");
 }
 
 }  // namespace
 
 int krvHostStateSave(const KRVHostArguments& args) {
   std::string error;
-  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
-  if (!session) return krvHostFail(error);
+  int code = 0;
+  std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
+  if (!session) return krvHostFail(error, code);
+  if (!(error = krvHostFolderProblem(args.chunkPath, "write")).empty()) return krvHostFail(error);
   std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, &error);
   if (!file) return krvHostFail(error);
   std::vector<uint8_t> bytes;
@@ -37,9 +43,9 @@ int krvHostStateSave(const KRVHostArguments& args) {
 }
 
 int krvHostStateLoad(const KRVHostArguments& args) {
-  std::vector<uint8_t> bytes;
-  if (!readAll(args.chunkPath, &bytes)) return krvHostFail("cannot read " + args.chunkPath);
-  std::string error;
+  std::string text, error;
+  if (!krvHostReadFile(args.chunkPath, "read", &text, &error)) return krvHostFail(error);
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, false, &error);
   if (!session) return krvHostFail(error);
   // The plug-in takes any bytes and restores what it recognises; a file of
@@ -47,12 +53,14 @@ int krvHostStateLoad(const KRVHostArguments& args) {
   KRVHostStateChunk stored;
   if (!KRVHostStateChunk::read(bytes, &stored))
     return krvHostFail(args.chunkPath + " holds no state of " + krvHostEffectName(*session));
-  if (!stored.sameProduct(session->state()))
-    return krvHostFail(args.chunkPath + " holds the state of another plug-in (product '" + stored.productCode +
-                       "'), not of " + krvHostEffectName(*session));
+  const KRVHostStateChunk own = session->state();
+  if (!stored.sameProduct(own))
+    return krvHostFail(args.chunkPath + " holds the state of another plug-in (product '" +
+                       krvHostFourCC(stored.productId) + "'), not of " + krvHostEffectName(*session));
   const AAX_Result result = session->instance().restoreChunk(kAllChunk, bytes);
   if (result != AAX_SUCCESS)
     return krvHostFail("the plug-in refused the state (result " + std::to_string(result) + ")");
+  warnIfCutOff(args.chunkPath, stored, own);
   std::printf("preset: \"%s\"\n", stored.presetName.c_str());
   std::fputs(krvHostSettingsText(session->instance(), false).c_str(), stdout);
   return 0;

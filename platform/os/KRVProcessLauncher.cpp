@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,12 +10,57 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
 
 namespace {
 std::vector<pid_t> gRunning;
+
+// While a program runs to its end (a dialog the user answers), a signal
+// that asks the process to end is passed to the program first; once it has
+// gone, the process gets the signal as it would have without the dialog. A
+// process asked to end starts no further dialog.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+volatile sig_atomic_t gModalChild = 0;
+volatile sig_atomic_t gEndingSignal = 0;
+
+void passToModalChild(int signal) {
+  if (gEndingSignal == 0) gEndingSignal = signal;
+  const pid_t child = gModalChild;
+  if (child > 0) kill(child, signal);
+}
+
+class EndingSignalsGoToTheChild {
+ public:
+  EndingSignalsGoToTheChild() {
+    for (size_t s = 0; s < std::size(kEndingSignals); ++s) {
+      struct sigaction pass = {};
+      pass.sa_handler = passToModalChild;
+      sigemptyset(&pass.sa_mask);
+      mInstalled[s] = sigaction(kEndingSignals[s], nullptr, &mOld[s]) == 0 && mOld[s].sa_handler != SIG_IGN &&
+                      sigaction(kEndingSignals[s], &pass, nullptr) == 0;
+    }
+  }
+  ~EndingSignalsGoToTheChild() {
+    gModalChild = 0;
+    for (size_t s = 0; s < std::size(kEndingSignals); ++s)
+      if (mInstalled[s]) sigaction(kEndingSignals[s], &mOld[s], nullptr);
+    if (gEndingSignal != 0) raise(gEndingSignal);
+  }
+  EndingSignalsGoToTheChild(const EndingSignalsGoToTheChild&) = delete;
+  EndingSignalsGoToTheChild& operator=(const EndingSignalsGoToTheChild&) = delete;
+
+  void follow(pid_t child) {
+    gModalChild = child;
+    if (gEndingSignal != 0) kill(child, gEndingSignal);
+  }
+
+ private:
+  struct sigaction mOld[std::size(kEndingSignals)] = {};
+  bool mInstalled[std::size(kEndingSignals)] = {};
+};
 
 pid_t spawn(const std::vector<std::string>& argv, int stdoutFd) {
   if (argv.empty()) return -1;
@@ -33,7 +79,13 @@ pid_t spawn(const std::vector<std::string>& argv, int stdoutFd) {
 
 int statusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
+// Waits for the end without reaping first, so that a late signal never
+// reaches another process that takes the pid.
 int waitBlocking(pid_t pid) {
+  siginfo_t info = {};
+  while (waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0)
+    if (errno != EINTR) break;
+  gModalChild = 0;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
@@ -42,6 +94,8 @@ int waitBlocking(pid_t pid) {
 }  // namespace
 
 int KRVProcessLauncher::run(const std::vector<std::string>& argv, std::string* out) {
+  if (gEndingSignal != 0) return -1;
+  EndingSignalsGoToTheChild passing;
   int fds[2] = {-1, -1};
   if (out && pipe2(fds, O_CLOEXEC) != 0) return -1;
   const pid_t pid = spawn(argv, out ? fds[1] : -1);
@@ -50,6 +104,7 @@ int KRVProcessLauncher::run(const std::vector<std::string>& argv, std::string* o
     if (out) close(fds[0]);
     return -1;
   }
+  passing.follow(pid);
   if (out) {
     char buffer[4096];
     for (;;) {

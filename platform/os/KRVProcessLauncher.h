@@ -9,7 +9,9 @@ class KRVProcessLauncher {
  public:
   // Runs the program (found on PATH) to its end; its stdin is /dev/null.
   // Returns its exit status, or -1 when it could not be started or died.
-  // With out set, its standard output is collected there.
+  // With out set, its standard output is collected there. A SIGINT,
+  // SIGTERM, SIGHUP or SIGQUIT meanwhile ends the program first and then
+  // reaches the process; after one, no program is run (-1).
   static int run(const std::vector<std::string>& argv, std::string* out = nullptr);
   // Starts it and returns its pid (-1 on failure) without waiting.
   static pid_t start(const std::vector<std::string>& argv);

@@ -178,10 +178,10 @@ TEST(DeliverableRendersLikeItsEngine, TargetsAreSlotsNamesOrTheBypassAndNothingE
   for (const Case& c : cases) {
     std::string reason, automation;
     EXPECT_EQ(session->targetId(c.target, &reason), c.id) << c.target;
-    EXPECT_EQ(session->checkAutomation({{0, c.target, 0.5, 3}}, &automation), !c.id.empty()) << c.target;
+    EXPECT_EQ(session->checkAutomation({{0, c.target, 0.5, 3}}, "points.txt", &automation), !c.id.empty()) << c.target;
     if (!c.id.empty()) continue;
     EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
-    EXPECT_EQ(automation, reason + " (automation line 3)");
+    EXPECT_EQ(automation, "points.txt:3: " + reason);
   }
 }
 

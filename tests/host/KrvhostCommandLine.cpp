@@ -20,6 +20,26 @@ std::string writeFile(const std::string& name, const std::string& text) {
   return path;
 }
 
+struct InputFile {
+  const char* name;
+  int format;
+  int channels;
+  int rate;
+};
+
+void writeSine(const std::string& path, const InputFile& f, int frames) {
+  SF_INFO info = {};
+  info.samplerate = f.rate;
+  info.channels = f.channels;
+  info.format = f.format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  std::vector<float> samples(size_t(frames) * size_t(f.channels));
+  for (size_t j = 0; j < samples.size(); ++j) samples[j] = 0.5f * float(std::sin(0.05 * double(j)));
+  sf_writef_float(file, samples.data(), frames);
+  sf_close(file);
+}
+
 }  // namespace
 
 TEST(KrvhostCommandLine, DescribeListsParametersThenPresetsAndTheDataFieldsOnlyWhenVerbose) {
@@ -68,6 +88,17 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
       runTool("render " + q(hxBundle()) + " --in " + q(out) + " --out " + q(out + ".2.wav") + " --mono");
   EXPECT_EQ(again.code, 0);
 
+  // One frame is said as one.
+  const std::string single = ::testing::TempDir() + "krv-one-frame.wav";
+  writeSine(single, {"krv-one-frame.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 48000}, 1);
+  const std::string point = writeFile("krv-one-point.txt", "1 8 0.5\n");
+  const ToolRun one =
+      runTool("render " + q(hxBundle()) + " --mono --in " + q(single) + " --automate " + q(point) + " --out " + q(out));
+  EXPECT_EQ(one.code, 0) << firstError(one);
+  EXPECT_NE(one.out.find("48000 Hz, 1 channel, 1 frame\n"), std::string::npos) << one.out;
+  ASSERT_EQ(one.errors.size(), 1u);
+  EXPECT_NE(one.errors[0].find("past the end of the input (1 frame)"), std::string::npos) << one.errors[0];
+
   const std::string late = writeFile("krv-late-automation.txt", "441000 8 0.5\n441001 bypass 1\n440999 8 0.1\n");
   const ToolRun past = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --rate 44100 --automate " + q(late));
   EXPECT_EQ(past.code, 0);
@@ -76,77 +107,114 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
             "krvhost: warning: 2 automation points lie past the end of the input (441000 frames) and were not applied");
 }
 
-TEST(KrvhostCommandLine, BadInputEndsWithOneErrorLineAndAFailureCode) {
+// --preset takes a factory preset's name, in any case, as --param takes a
+// parameter's; what follows is what the number gives.
+TEST(KrvhostCommandLine, AFactoryPresetIsChosenByItsNumberOrByItsNameInAnyCase) {
+  const std::string b = q(hxBundle());
+  const std::string out = q(::testing::TempDir() + "krv-preset.wav");
+  const std::string chunk = ::testing::TempDir() + "krv-preset.chunk";
+  const std::string picture = q(::testing::TempDir() + "krv-preset.png");
+  const std::string render = "render " + b + " --rate 22050 --out " + out + " --preset ";
+  const std::string save = "state save " + b + " " + q(chunk) + " --param 8=0.9 --preset ";
+  const ToolRun rendered = runTool(render + "5");
+  ASSERT_EQ(rendered.code, 0) << firstError(rendered);
+  EXPECT_EQ(rendered.out.rfind("preset: 5 \"CompressHeavy1\"\n", 0), 0u) << rendered.out;
+  ASSERT_EQ(runTool(save + "5").code, 0);
+  std::ifstream file(chunk, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const std::string name : {"CompressHeavy1", "compressheavy1", "COMPRESSheavy1", "+5"}) {
+    EXPECT_EQ(runTool(render + q(name)).out, rendered.out) << name;
+    ASSERT_EQ(runTool(save + q(name)).code, 0) << name;
+    std::ifstream again(chunk, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), saved) << name;
+  }
+  const ToolRun editor = runTool("editor " + b + " --zoom 125 --preset compressHEAVY1 --screenshot " + picture);
+  EXPECT_EQ(editor.code, 0) << firstError(editor);
+  EXPECT_EQ(runTool("state load " + b + " " + q(chunk)).out.rfind("preset: \"CompressHeavy1\"\n", 0), 0u);
+}
+
+// One rule: 2 for what is wrong on the command line or in an automation file,
+// 1 for what fails while the command runs (a file, the plug-in).
+TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
   const std::string out = ::testing::TempDir() + "krv-never.wav";
   const std::string notAudio = writeFile("krv-not-audio.wav", "this is no audio file");
   const std::string badAutomation = writeFile("krv-bad-automation.txt", "0 8\n");
   const std::string bypassSlot = writeFile("krv-bypass-slot.txt", "0 -1 1\n");
   const std::string farSlot = writeFile("krv-far-slot.txt", "0 15 0.5\n");
   const std::string earlyFrame = writeFile("krv-early-frame.txt", "-5 3 0.5\n");
+  const std::string nanValue = writeFile("krv-nan-value.txt", "0 8 nan\n");
+  const std::string farValue = writeFile("krv-far-value.txt", "# frame slot value\n0 8 1.5\n");
   const std::string folder = ::testing::TempDir() + "krv-a-folder";
   mkdir(folder.c_str(), 0755);
-  const std::string r = "render " + q(hxBundle()) + " --out " + q(out);
+  const std::string b = q(hxBundle());
+  const std::string r = "render " + b + " --out " + q(out);
   struct Case {
     std::string arguments;
+    int code;
     std::string mentions;
   };
   const Case cases[] = {
-      {r + " --in /nonexistent/in.wav", "/nonexistent/in.wav"},
-      {r + " --in " + q(notAudio), "cannot read"},
-      {r + " --param 14=0.5", "unknown slot 14"},
-      {r + " --param 3=1.5", "outside 0..1"},
-      {r + " --param 3=-0.1", "outside 0..1"},
-      {r + " --param three=0.5", "unknown parameter 'three'"},
-      {r + " --param -1=1", "unknown slot -1"},
-      {r + " --param 8", "TARGET=VALUE"},
-      {r + " --automate /nonexistent/auto.txt", "automation"},
-      {r + " --automate " + q(badAutomation), "FRAME TARGET VALUE"},
-      {r + " --automate " + q(bypassSlot), "unknown slot -1"},
-      {r + " --automate " + q(farSlot), "unknown slot 15"},
-      {r + " --automate " + q(earlyFrame), "negative automation frame -5"},
-      {r + " --automate " + q(folder), "cannot read automation file"},
-      {r + " --preset 43", "factory preset 43"},
-      {"render /nonexistent/KRV.aaxplugin --out " + q(out), "cannot find"},
-      {"render " + q(hxBundle()), "--out"},
-      {"state load " + q(hxBundle()) + " /nonexistent/state.chunk", "cannot read"},
-      {"state load " + q(hxBundle()) + " " + q(folder), "cannot read"},
-      {"frobnicate " + q(hxBundle()), "unknown command"},
-      {"editor " + q(hxBundle()), "either --screenshot FILE or --window"},
-      {"editor " + q(hxBundle()) + " --window --browser", "--browser is for --screenshot"},
-      {"editor " + q(hxBundle()) + " --zoom 50 --screenshot " + q(out + ".png"), "--zoom expects 70..400"},
+      {r + " --in /nonexistent/in.wav", 1, "/nonexistent/in.wav"},
+      {r + " --in " + q(notAudio), 1, "cannot read"},
+      {r + " --in " + q(folder), 1, "cannot read " + folder + ": it is a folder"},
+      {"render " + b + " --out " + q(folder + "/"), 1, "cannot write " + folder + "/: it is a folder"},
+      {"render " + b + " --out " + q(folder), 1, "cannot write " + folder + ": it is a folder"},
+      {r + " --automate /nonexistent/auto.txt", 1, "cannot read the automation file /nonexistent/auto.txt: No such"},
+      {r + " --automate " + q(folder), 1, "cannot read the automation file " + folder + ": it is a folder"},
+      {"render /nonexistent/KRV.aaxplugin --out " + q(out), 1, "cannot find"},
+      {"state load " + b + " /nonexistent/state.chunk", 1, "cannot read"},
+      {"state load " + b + " " + q(folder), 1, "cannot read " + folder + ": it is a folder"},
+      {"state save " + b + " " + q(folder), 1, "cannot write " + folder + ": it is a folder"},
+      {"editor " + b + " --screenshot " + q(folder + "/"), 1, "cannot write " + folder + "/: it is a folder"},
+      {r + " --param 14=0.5", 2, "unknown slot 14"},
+      {r + " --param 999=0.5", 2, "unknown slot 999"},
+      {r + " --param -1=1", 2, "unknown slot -1"},
+      {r + " --param three=0.5", 2, "unknown parameter 'three'"},
+      {r + " --param 3=1.5", 2, "--param 3=1.5: 1.5 is outside 0..1"},
+      {r + " --param 3=-0.1", 2, "-0.1 is outside 0..1"},
+      {r + " --param Compression=nan", 2, "--param Compression=nan: 'nan' is not a number"},
+      {r + " --param 3=half", 2, "'half' is not a number"},
+      {r + " --param 8", 2, "TARGET=VALUE"},
+      {r + " --automate " + q(badAutomation), 2, badAutomation + ":1: expected FRAME TARGET VALUE"},
+      {r + " --automate " + q(bypassSlot), 2, bypassSlot + ":1: unknown slot -1"},
+      {r + " --automate " + q(farSlot), 2, farSlot + ":1: unknown slot 15"},
+      {r + " --automate " + q(earlyFrame), 2, earlyFrame + ":1: negative frame -5"},
+      {r + " --automate " + q(nanValue), 2, nanValue + ":1: 'nan' is not a number"},
+      {r + " --automate " + q(farValue), 2, farValue + ":2: 1.5 is outside 0..1"},
+      {r + " --preset 43", 2, "no factory preset 43 (the factory presets: 0 to 42, or their names"},
+      {r + " --preset -1", 2, "no factory preset -1"},
+      {r + " --preset Bogus", 2, "unknown factory preset 'Bogus'"},
+      {"state save " + b + " " + q(out + ".chunk") + " --preset Bogus", 2, "unknown factory preset 'Bogus'"},
+      {"editor " + b + " --preset Bogus --screenshot " + q(out + ".png"), 2, "unknown factory preset 'Bogus'"},
+      {"render " + b + " --out " + q(out + ".xyz"), 2, "from its extension"},
+      {"render " + b, 2, "--out"},
+      {"frobnicate " + b, 2, "unknown command"},
+      {"editor " + b, 2, "either --screenshot FILE or --window"},
+      {"editor " + b + " --window --browser", 2, "--browser is for --screenshot"},
+      {"editor " + b + " --zoom 50 --screenshot " + q(out + ".png"), 2, "--zoom expects 70..400"},
+      {"describe " + b + " --out " + q(out), 2, "describe does not take --out"},
+      {"state load " + b + " x.chunk --param 3=0.5", 2, "state load does not take --param"},
+      {r + " --frobnicate", 2, "unknown option --frobnicate"},
+      {"render " + b + " --mono=yes --out " + q(out), 2, "--mono takes no value"},
+      {"render " + b + " --out", 2, "--out needs a value (FILE)"},
+      {"render " + b + " --block=0 --out " + q(out), 2, "--block expects 1..65536 frames"},
+      {"render " + b + " --block=nan --out " + q(out), 2, "--block expects 1..65536 frames"},
+      {"describe", 2, "describe needs BUNDLE"},
+      {"state load " + b, 2, "state load needs CHUNK"},
+      {"state", 2, "state expects save or load"},
+      {"render " + b + " extra --out " + q(out), 2, "unexpected argument extra"},
+      {"", 2, "no command given"},
   };
   for (const Case& c : cases) {
     const ToolRun run = runTool(c.arguments);
-    EXPECT_NE(run.code, 0) << c.arguments;
+    EXPECT_EQ(run.code, c.code) << c.arguments << ": " << firstError(run);
     ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
     EXPECT_EQ(run.errors[0].rfind("krvhost: error: ", 0), 0u) << run.errors[0];
     EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << c.arguments << ": nothing done\n" << run.out;
   }
+  EXPECT_NE(access(out.c_str(), F_OK), 0);
 }
-
-namespace {
-
-struct InputFile {
-  const char* name;
-  int format;
-  int channels;
-  int rate;
-};
-
-void writeSine(const std::string& path, const InputFile& f, int frames) {
-  SF_INFO info = {};
-  info.samplerate = f.rate;
-  info.channels = f.channels;
-  info.format = f.format;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-  std::vector<float> samples(size_t(frames) * size_t(f.channels));
-  for (size_t j = 0; j < samples.size(); ++j) samples[j] = 0.5f * float(std::sin(0.05 * double(j)));
-  sf_writef_float(file, samples.data(), frames);
-  sf_close(file);
-}
-
-}  // namespace
 
 TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
   const InputFile inputs[] = {
@@ -191,7 +259,7 @@ TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
   ASSERT_EQ(runTool("render " + q(hxBundle()) + " --out " + q(in) + " --rate 48000").code, 0);
   const std::string r = "render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(in + ".out.wav");
   const ToolRun other = runTool(r + " --rate 44100");
-  EXPECT_NE(other.code, 0);
+  EXPECT_EQ(other.code, 2) << "the command line asks for what krvhost does not do";
   ASSERT_EQ(other.errors.size(), 1u);
   EXPECT_NE(other.errors[0].find("does not resample"), std::string::npos) << other.errors[0];
   EXPECT_EQ(runTool(r + " --rate 48000").code, 0) << "the file's own rate is fine";
@@ -202,42 +270,60 @@ TEST(KrvhostCommandLine, TheCommandLineReadsAsOtherAudioToolsDo) {
   const std::string out = q(::testing::TempDir() + "krv-conventions.wav");
   struct Case {
     std::string arguments;
-    int code;
-    std::string printed;  // on standard output for code 0, else in the one error line
+    std::string printed;
   };
   const Case cases[] = {
-      {"--help", 0, "Exit codes: 0 done; 1 the command failed"},
-      {"--help", 0, "\"FRAME TARGET VALUE\""},
-      {"--help", 0, "Values are normalised: every parameter takes a value from 0 to 1"},
-      {"--help", 0, "  state save BUNDLE CHUNK"},
-      {"--version", 0, "krvhost 2.0 (libsndfile-"},
-      {"describe --help", 0, "usage: krvhost describe BUNDLE [OPTIONS]\n"},
-      {"render --help", 0, "  --param TARGET=VALUE"},
-      {"state save --help", 0, "usage: krvhost state save BUNDLE CHUNK [OPTIONS]\n"},
-      {"state load --help", 0, "usage: krvhost state load BUNDLE CHUNK\n"},
-      {"render " + b + " --out=" + out + " --block=300 --param=Compression=0.75 --rate=22050", 0, "7.50"},
-      {"render " + b + " --out " + out + " --block 300 --param Compression=0.75 --rate 22050", 0, "7.50"},
-      {"describe " + b + " --out " + out, 2, "describe does not take --out"},
-      {"state load " + b + " x.chunk --param 3=0.5", 2, "state load does not take --param"},
-      {"render " + b + " --out " + out + " --frobnicate", 2, "unknown option --frobnicate"},
-      {"render " + b + " --mono=yes --out " + out, 2, "--mono takes no value"},
-      {"render " + b + " --out", 2, "--out needs a value (FILE)"},
-      {"render " + b + " --block=0 --out " + out, 2, "--block expects 1..65536 frames"},
-      {"describe", 2, "describe needs BUNDLE"},
-      {"state load " + b, 2, "state load needs CHUNK"},
-      {"state", 2, "state expects save or load"},
-      {"render " + b + " extra --out " + out, 2, "unexpected argument extra"},
-      {"", 2, "no command given"},
+      {"--version", "krvhost 2.0 (libsndfile-"},
+      {"render " + b + " --out=" + out + " --block=300 --param=Compression=0.75 --rate=22050", "7.50"},
+      {"render " + b + " --out " + out + " --block 300 --param Compression=0.75 --rate 22050", "7.50"},
   };
   for (const Case& c : cases) {
     const ToolRun run = runTool(c.arguments);
-    EXPECT_EQ(run.code, c.code) << c.arguments << ": " << firstError(run);
-    if (c.code == 0) {
-      EXPECT_NE(run.out.find(c.printed), std::string::npos) << c.arguments << "\n" << run.out;
-    } else {
-      ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
-      EXPECT_NE(run.errors[0].find(c.printed), std::string::npos) << run.errors[0];
-    }
+    EXPECT_EQ(run.code, 0) << c.arguments << ": " << firstError(run);
+    EXPECT_NE(run.out.find(c.printed), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+}
+
+// Each command's --help: its own usage and options, and only the notes that
+// apply to it; the exit codes in every one.
+TEST(KrvhostCommandLine, EachCommandsHelpGivesItsOwnOptionsAndOnlyTheNotesThatApply) {
+  const std::string exitCodes = "Exit codes: 0 done; 1 the command failed while it ran";
+  const std::string values = "Values are normalised: every parameter takes a value from 0 to 1";
+  const std::string automation = "\"FRAME TARGET VALUE\"";
+  const std::string formats = "The output's extension chooses its format";
+  const std::string editor = "The editor: --screenshot renders";
+  const std::string signals = "SIGINT, SIGTERM and SIGHUP end every command by that signal";
+  struct Case {
+    std::string arguments;
+    std::vector<std::string> printed;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {"--help", {"  state save BUNDLE CHUNK", exitCodes, values, automation, formats, editor, signals}, {}},
+      {"describe --help",
+       {"usage: krvhost describe BUNDLE [OPTIONS]\n", "  --verbose", "BUNDLE is a plug-in bundle", exitCodes, signals},
+       {"--param", values, automation, formats, editor}},
+      {"render --help",
+       {"usage: krvhost render BUNDLE [OPTIONS]\n", "  --param TARGET=VALUE", "  --preset PRESET", values, automation,
+        formats, exitCodes},
+       {"--screenshot", "--verbose", editor}},
+      {"state save --help",
+       {"usage: krvhost state save BUNDLE CHUNK [OPTIONS]\n", "  --preset PRESET", values, exitCodes},
+       {"--out", automation, formats, editor}},
+      {"state load --help",
+       {"usage: krvhost state load BUNDLE CHUNK\n", exitCodes, signals},
+       {"Options:", "--param", values, automation, formats, editor, "temporary name"}},
+      {"editor --help",
+       {"usage: krvhost editor BUNDLE [OPTIONS]\n", "  --screenshot FILE", "  --window", values, editor, exitCodes},
+       {"--automate", automation, formats}},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.code, 0) << c.arguments << ": " << firstError(run);
+    for (const std::string& text : c.printed)
+      EXPECT_NE(run.out.find(text), std::string::npos) << c.arguments << " lacks " << text << "\n" << run.out;
+    for (const std::string& text : c.absent)
+      EXPECT_EQ(run.out.find(text), std::string::npos) << c.arguments << " has " << text << "\n" << run.out;
   }
 }
 
@@ -294,7 +380,7 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
   for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file"}) {
     const std::string out = ::testing::TempDir() + "krv-format-" + name;
     const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out));
-    EXPECT_EQ(run.code, 1) << name;
+    EXPECT_EQ(run.code, 2) << name;
     ASSERT_EQ(run.errors.size(), 1u) << name;
     EXPECT_NE(run.errors[0].find("from its extension"), std::string::npos) << run.errors[0];
     EXPECT_TRUE(run.out.empty()) << "refused before rendering";
@@ -411,9 +497,40 @@ TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfTh
   EXPECT_EQ(loaded.out.rfind("preset: \"CompressHeavy1\"\n", 0), 0u) << loaded.out;
   EXPECT_NE(loaded.out.find("\n     1  Mode         0.250000  \"L\"\n"), std::string::npos) << loaded.out;
   EXPECT_NE(loaded.out.find("\n     8  Compression  0.900000  \"9.00\"\n"), std::string::npos) << loaded.out;
+  EXPECT_TRUE(loaded.errors.empty()) << loaded.errors[0];
 
   std::ifstream file(chunk, std::ios::binary);
-  std::string other((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string whole((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // A cut-off chunk restores what is there; the host says how much that was.
+  // 8 bytes of head, a 41-byte header, then per program a 168-byte name
+  // record and 14 value records of 32 bytes.
+  const struct {
+    size_t bytes;
+    std::string warning;
+    std::string compression;  // as listed
+  } cuts[] = {
+      {8 + 41 + 5, "0 of the 45 records its header promises are whole, and the plug-in restored none of them",
+       "0.500000"},
+      {8 + 41 + 168 + 3 * 32 + 10,
+       "4 of the 45 records its header promises are whole, and the plug-in restored the working preset's name and 3 "
+       "of its 14 values",
+       "0.500000"},
+      {8 + 41 + 616 + 100,
+       "15 of the 45 records its header promises are whole, and the plug-in restored the working preset's name and "
+       "14 of its 14 values",
+       "0.900000"},
+  };
+  for (const auto& cut : cuts) {
+    const std::string path = writeFile("krv-cut.chunk", whole.substr(0, cut.bytes));
+    const ToolRun run = runTool("state load " + q(hxBundle()) + " " + q(path));
+    EXPECT_EQ(run.code, 0) << cut.bytes << ": " << firstError(run);
+    ASSERT_EQ(run.errors.size(), 1u) << cut.bytes;
+    EXPECT_EQ(run.errors[0], "krvhost: warning: " + path + " ends early: " + cut.warning +
+                                 "; the values listed are those it holds now");
+    EXPECT_NE(run.out.find("\n     8  Compression  " + cut.compression), std::string::npos) << run.out;
+  }
+
+  std::string other = whole;
   other.replace(4, 4, "LQPK").replace(8, 4, "LQPK");
   struct Case {
     std::string name;
@@ -423,7 +540,8 @@ TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfTh
   const Case cases[] = {
       {"empty.chunk", "", "holds no state of KRV quillonHX"},
       {"text.chunk", "this is no state of anything, only text long enough to pass for a header", "holds no state"},
-      {"plain.chunk", other, "holds the state of another plug-in (product 'LQPK')"},
+      // The code as describe --verbose shows the plain edition's ProductID.
+      {"plain.chunk", other, "holds the state of another plug-in (product 'KPQL')"},
   };
   for (const Case& c : cases) {
     const ToolRun run = runTool("state load " + q(hxBundle()) + " " + q(writeFile("krv-" + c.name, c.bytes)));

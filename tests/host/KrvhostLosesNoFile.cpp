@@ -80,7 +80,7 @@ TEST(KrvhostLosesNoFile, AWriteThatFailsLeavesTheTargetAsItWas) {
 }
 
 TEST(KrvhostLosesNoFile, AnInterruptWhileWritingLeavesTheTargetAsItWas) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Folder folder("krv-interrupt");
     const std::string target = folder.file("out.wav");
     write(target, kGood);

@@ -66,6 +66,30 @@ TEST_F(EditorRoads, ADragOnAKnobChangesTheHostParameterTouchedOnceAndReachesTheN
   EXPECT_EQ(engineValue(compression()), float(after));
 }
 
+// A long session of drags, parameter clicks and browser toggles leaves each
+// of the host's records at its latest entries.
+TEST_F(EditorRoads, TheHostsRecordsKeepOnlyTheirLatestEntries) {
+  const std::string id = idOf(compression());
+  const KRVPoint knob = centreInView(controlTagged(compression()));
+  const float x = float(knob.x), y = float(knob.y);
+  for (int step = 0; step < 100; ++step) {
+    view.click(x, y, kKRVButtonLeft | kKRVButtonControl | kKRVButtonAlt);
+    openBrowser();
+    openBrowser();
+    const float to = y + (step % 2 == 0 ? -10.0f : 10.0f);
+    view.press(x, y);
+    view.move(x, to, kKRVButtonLeft);
+    view.release(x, to);
+    wake();
+  }
+  EXPECT_EQ(instance->automation.requests.size(), kKRVHostRecordLimit);
+  EXPECT_EQ(instance->automation.requests.back(), (std::pair<char, std::string>{'r', id}));
+  EXPECT_EQ(view.sizeRequests.size(), kKRVHostRecordLimit);
+  EXPECT_EQ(view.sizeRequests.back().vert, 275 + 52) << "the browser closed last";
+  EXPECT_EQ(view.parameterClicks.size(), kKRVHostRecordLimit);
+  EXPECT_EQ(view.parameterClicks.back().id, id);
+}
+
 TEST_F(EditorRoads, OpeningTheBrowserResizesTheHostsWindowThroughSetViewSize) {
   const int32_t width = view.width();
   openBrowser();
