@@ -31,24 +31,24 @@ pid_t spawn(const std::vector<std::string>& argv, int stdoutFd) {
   return rc == 0 ? pid : -1;
 }
 
-int statusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int statusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : KRVProcessLauncher::kEndedBySignal; }
 
 int waitBlocking(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return KRVProcessLauncher::kEndedBySignal;
   return statusOf(status);
 }
 }  // namespace
 
 int KRVProcessLauncher::run(const std::vector<std::string>& argv, std::string* out) {
   int fds[2] = {-1, -1};
-  if (out && pipe2(fds, O_CLOEXEC) != 0) return -1;
+  if (out && pipe2(fds, O_CLOEXEC) != 0) return kNotStarted;
   const pid_t pid = spawn(argv, out ? fds[1] : -1);
   if (out) close(fds[1]);
   if (pid < 0) {
     if (out) close(fds[0]);
-    return -1;
+    return kNotStarted;
   }
   if (out) {
     char buffer[4096];
