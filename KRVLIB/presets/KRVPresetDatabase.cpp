@@ -1,6 +1,7 @@
 #include "KRVPresetDatabase.h"
 
 #include <cstring>
+#include <string>
 
 #include "KRVEditionConfig.h"
 #include "KRVFileSystem.h"
@@ -18,11 +19,13 @@ uint8_t gPresetDatabaseReady = 0;
 
 namespace {
 
-constexpr const char* kMakerFolder = "Halcyra";
+// The root's levels below the user's profile folder.
+constexpr const char* kRootLevels[] = {"Documents", "Halcyra", "User Presets", KRV_EDITION_DELIVERABLE_NAME};
+constexpr size_t kRootLevelCount = sizeof kRootLevels / sizeof kRootLevels[0];
 
-// Appends one level to the root and creates that folder. A root that would
-// not fit is cleared, so nothing is ever read or written at a cut path.
-void appendRootFolder(const char* level) {
+// Appends one level to the root and, when asked, creates that folder. A root
+// that would not fit is cleared, so nothing is ever read or written at a cut path.
+void appendRootFolder(const char* level, bool create) {
   if (!*gUserPresetRoot) return;
   const char separator[2] = {kKRVPathSeparator, '\0'};
   if (!krvAppendText(gUserPresetRoot, kKRVUserPresetRootSize, separator) ||
@@ -30,15 +33,13 @@ void appendRootFolder(const char* level) {
     gUserPresetRoot[0] = '\0';
     return;
   }
-  if (std::strcmp(level, "Documents") != 0) createPresetFolder();
+  if (create) createPresetFolder();
 }
 
 void buildUserPresetRoot() {
   if (!krvUserProfileFolder(gUserPresetRoot, kKRVUserPresetRootSize)) gUserPresetRoot[0] = '\0';
-  appendRootFolder("Documents");
-  appendRootFolder(kMakerFolder);
-  appendRootFolder("User Presets");
-  appendRootFolder(KRV_EDITION_DELIVERABLE_NAME);
+  // Documents is the user's own folder; the database does not make it.
+  for (size_t k = 0; k < kRootLevelCount; ++k) appendRootFolder(kRootLevels[k], k > 0);
 }
 
 void swapUserAllGroup() {
@@ -62,6 +63,20 @@ void initPresetDatabase() {
   buildUserPresetRoot();
   buildFactoryGroups();
   gPresetDatabaseReady = 1;
+}
+
+bool createUserPresetRoot() {
+  if (!gUserPresetRoot || !*gUserPresetRoot) return false;
+  const std::string root = gUserPresetRoot;
+  // Where each level ends, the root itself first.
+  size_t ends[kRootLevelCount] = {root.size()};
+  for (size_t k = 1; k < kRootLevelCount; ++k) {
+    ends[k] = root.rfind(kKRVPathSeparator, ends[k - 1] - 1);
+    if (ends[k] == std::string::npos || ends[k] == 0) return false;
+  }
+  for (size_t k = kRootLevelCount; k-- > 0;)
+    if (!krvCreateFolder(root.substr(0, ends[k]).c_str())) return false;
+  return true;
 }
 
 void freePresetDatabase() {

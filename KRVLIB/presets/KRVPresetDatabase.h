@@ -40,6 +40,9 @@ extern char* gPresetNameBuffer;    // 257 bytes
 extern uint8_t gPresetDatabaseReady;
 
 void initPresetDatabase();
+// Creates the user preset root with every missing level below the profile
+// folder, Documents included; true when it exists afterwards.
+bool createUserPresetRoot();
 void buildFactoryGroups();
 void scanUserPresets();
 void sortUserGroups();

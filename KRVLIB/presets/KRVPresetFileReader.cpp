@@ -1,5 +1,7 @@
 #include "KRVPresetFileReader.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -44,8 +46,13 @@ bool loadPresetFile(const char* fileName, const char* groupFolder, KRVPresetReco
   if (!record || !buildPresetPath(fileName, groupFolder, path)) return false;
   splitPresetPath(path);
   // Reading only: a preset file the user may not write still loads.
-  FileHandle file(std::fopen(path, "rb"));
-  if (!file) return false;
+  const int fd = krvOpenRegularFile(path);
+  if (fd < 0) return false;
+  FileHandle file(::fdopen(fd, "rb"));
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
   uint8_t head[kKRVBlobHeaderSize];
   if (std::fread(head, 1, 5, file.get()) != 5) return false;
   if (krvBlobByteOrder(head) == kKRVBlobForeign || head[4] != kKRVPresetBlobKind) return false;

@@ -81,6 +81,8 @@ void scanGroupFiles(int32_t slot) {
     char name[512];
     bool isFolder = false;
     if (!getFolderEntryName(folder.c_str(), k, name, &isFolder) || isFolder || !isPresetFileName(name)) continue;
+    // A pipe, device or socket would block or harm the reader.
+    if (!krvIsRegularFile((folder + kKRVPathSeparator + name).c_str())) continue;
     addFileEntry(group, slot, name);
   }
 }

@@ -1,6 +1,7 @@
 #include "KRVFileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,26 @@ bool krvListFolder(const char* folder, std::vector<KRVFolderEntry>* entries) {
 bool krvIsRegularFile(const char* path) {
   struct stat info;
   return path && *path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int krvOpenRegularFile(const char* path) {
+  if (!path || !*path) return -1;
+  // Non-blocking only for the open: a pipe would wait for a writer there.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+bool krvPathExists(const char* path) {
+  struct stat info;
+  return path && *path && ::lstat(path, &info) == 0;
 }
 
 bool krvCreateFolder(const char* path) {

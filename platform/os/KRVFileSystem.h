@@ -19,6 +19,13 @@ bool krvListFolder(const char* folder, std::vector<KRVFolderEntry>* entries);
 // True when the path names an existing regular file (links followed).
 bool krvIsRegularFile(const char* path);
 
+// Opens an existing regular file (links followed) for reading; -1, without
+// waiting for a writer or a device, when the path names anything else.
+int krvOpenRegularFile(const char* path);
+
+// True when anything (a file, folder, link, ...) has that name.
+bool krvPathExists(const char* path);
+
 // True when the folder exists afterwards; an existing one is left alone.
 bool krvCreateFolder(const char* path);
 

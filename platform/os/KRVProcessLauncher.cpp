@@ -77,7 +77,7 @@ pid_t spawn(const std::vector<std::string>& argv, int stdoutFd) {
   return rc == 0 ? pid : -1;
 }
 
-int statusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int statusOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : KRVProcessLauncher::kEndedBySignal; }
 
 // Waits for the end without reaping first, so that a late signal never
 // reaches another process that takes the pid.
@@ -88,21 +88,21 @@ int waitBlocking(pid_t pid) {
   gModalChild = 0;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return KRVProcessLauncher::kEndedBySignal;
   return statusOf(status);
 }
 }  // namespace
 
 int KRVProcessLauncher::run(const std::vector<std::string>& argv, std::string* out) {
-  if (gEndingSignal != 0) return -1;
+  if (gEndingSignal != 0) return kEndedBySignal;
   EndingSignalsGoToTheChild passing;
   int fds[2] = {-1, -1};
-  if (out && pipe2(fds, O_CLOEXEC) != 0) return -1;
+  if (out && pipe2(fds, O_CLOEXEC) != 0) return kNotStarted;
   const pid_t pid = spawn(argv, out ? fds[1] : -1);
   if (out) close(fds[1]);
   if (pid < 0) {
     if (out) close(fds[0]);
-    return -1;
+    return kNotStarted;
   }
   passing.follow(pid);
   if (out) {

@@ -7,11 +7,14 @@
 
 class KRVProcessLauncher {
  public:
+  static constexpr int kNotStarted = -1;     // e.g. the program is not installed
+  static constexpr int kEndedBySignal = -3;  // or could not be waited for
+
   // Runs the program (found on PATH) to its end; its stdin is /dev/null.
-  // Returns its exit status, or -1 when it could not be started or died.
+  // Returns its exit status, kNotStarted or kEndedBySignal.
   // With out set, its standard output is collected there. A SIGINT,
   // SIGTERM, SIGHUP or SIGQUIT meanwhile ends the program first and then
-  // reaches the process; after one, no program is run (-1).
+  // reaches the process; after one, no program is run (kEndedBySignal).
   static int run(const std::vector<std::string>& argv, std::string* out = nullptr);
   // Starts it and returns its pid (-1 on failure) without waiting.
   static pid_t start(const std::vector<std::string>& argv);

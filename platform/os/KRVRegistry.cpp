@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "KRVRegistryNames.h"
+#include "KRVReplaceFile.h"
 
 namespace {
 
@@ -38,17 +38,6 @@ int32_t makeFolders(const std::string& path) {
   return makeFolder(path);
 }
 
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= size_t(written);
-  }
-  return true;
-}
-
 bool readAll(const std::string& file, std::vector<uint8_t>* bytes) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -65,28 +54,17 @@ bool readAll(const std::string& file, std::vector<uint8_t>* bytes) {
   return ok;
 }
 
-std::string temporaryName(const std::string& folder) {
-  static std::atomic<unsigned> counter{0};
-  return folder + "/.tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-}
-
-// Type word (little-endian) followed by the data, written under a temporary
-// name and renamed into place.
-int32_t replaceFile(const std::string& folder, const std::string& file, uint32_t type, const void* data,
-                    uint32_t size) {
+// Type word (little-endian) followed by the data, replacing the value's file
+// as a whole.
+int32_t replaceFile(const std::string& file, uint32_t type, const void* data, uint32_t size) {
   std::vector<uint8_t> bytes(4 + size_t(size));
   for (int k = 0; k < 4; ++k) bytes[size_t(k)] = uint8_t(type >> (8 * k));
   if (size) std::memcpy(bytes.data() + 4, data, size);
-  const std::string temp = temporaryName(folder);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return statusForErrno(errno);
-  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const int error = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return kKRVRegistryOk;
-  const int32_t status = ok ? statusForErrno(errno) : statusForErrno(error);
-  ::unlink(temp.c_str());
-  return status == kKRVRegistryNotFound ? kKRVRegistryWriteFault : status;
+  const KRVFileReplacement result = krvReplaceFile(file.c_str(), bytes.data(), bytes.size(), 0600);
+  if (result.replaced) return kKRVRegistryOk;
+  const int32_t status = statusForErrno(result.error);
+  // Once the temporary file exists a missing path means the write itself failed.
+  return result.created && status == kKRVRegistryNotFound ? kKRVRegistryWriteFault : status;
 }
 
 std::string defaultRoot() {
@@ -165,7 +143,7 @@ int32_t KRVRegistry::setValue(const char* key, const char* name, uint32_t type, 
   if (!keyFolder(key, &folder) || !valueFile(key, name, &file)) return kKRVRegistryInvalidParameter;
   if (size && !data) return kKRVRegistryInvalidParameter;
   if (!isFolder(folder)) return kKRVRegistryNotFound;
-  return replaceFile(folder, file, type, data, size);
+  return replaceFile(file, type, data, size);
 }
 
 int32_t KRVRegistry::queryValue(const char* key, const char* name, uint32_t* type, void* data, uint32_t* size) const {

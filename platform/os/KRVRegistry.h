@@ -22,7 +22,8 @@ enum KRVRegistryType : uint32_t {
 // Key names use backslashes between levels ("SOFTWARE\Halcyra\X"). Every level
 // and value name is encoded into a plain file name, so no name leaves the root.
 // Writes go to a temporary file that is renamed over the value: readers in any
-// process see the old or the new value, never a torn one.
+// process see the old or the new value, never a torn one. A call that fails in
+// the file system leaves the system's reason in errno.
 class KRVRegistry {
  public:
   explicit KRVRegistry(std::string root);

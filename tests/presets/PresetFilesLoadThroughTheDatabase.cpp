@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "KRVPresetDatabase.h"
 #include "KRVPresetFileReader.h"
@@ -149,4 +151,41 @@ TEST_F(PresetFiles, PathThatDoesNotFitIsRefused) {
   const std::string longName(1100, 'p');
   EXPECT_FALSE(loadPresetFile(longName.c_str(), nullptr, &record));
   EXPECT_STREQ(record.name, "before");
+}
+
+namespace {
+volatile sig_atomic_t gWatchdogFired = 0;
+void onWatchdog(int) { gWatchdogFired = 1; }
+
+// Runs the step under a watchdog that cuts a blocked open short (no
+// SA_RESTART); true when it had to.
+template <typename Step>
+bool waitedTooLong(Step step) {
+  struct sigaction watchdog {
+  }, previous{};
+  watchdog.sa_handler = onWatchdog;
+  ::sigaction(SIGALRM, &watchdog, &previous);
+  gWatchdogFired = 0;
+  ::alarm(5);
+  step();
+  ::alarm(0);
+  ::sigaction(SIGALRM, &previous, nullptr);
+  return gWatchdogFired != 0;
+}
+}  // namespace
+
+// A pipe that lies where a preset was listed: the reader must not wait for a
+// writer, which would freeze the editor.
+TEST_F(PresetFiles, APipeInPlaceOfAPresetIsRefusedWithoutWaiting) {
+  save("Pipe.krv", presetBlob(*state, sound));
+  fs::remove(presetRoot() / "Pipe.krv");
+  ASSERT_EQ(::mkfifo((presetRoot() / "Pipe.krv").c_str(), 0644), 0);
+  KRVPresetRecord record = marker();
+  bool loaded = true;
+  EXPECT_FALSE(waitedTooLong([&] { loaded = loadPresetFile("Pipe", nullptr, &record); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_STREQ(record.name, "before");
+  KRVPresetRecord entry = marker();
+  EXPECT_FALSE(waitedTooLong([&] { loadPresetEntry(kKRVUserBank, 0, 0, &entry); })) << "through the database";
+  EXPECT_STREQ(entry.name, "error loading preset");
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,29 @@ TEST_F(UserPresetScan, OnlyNamesEndingInLowerCaseKrvAreListed) {
   fs::create_directories(presetRoot() / "folder.krv");
   scan();
   EXPECT_EQ(entries(0), Names{"a"});
+}
+
+TEST_F(UserPresetScan, OnlyRegularFilesAreListed) {
+  touch("file.krv");
+  touch("Mixing/in.krv");
+  ASSERT_EQ(::mkfifo((presetRoot() / "pipe.krv").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((presetRoot() / "Mixing" / "pipe.krv").c_str(), 0644), 0);
+  fs::create_symlink(presetRoot() / "pipe.krv", presetRoot() / "to pipe.krv");
+  fs::create_symlink(presetRoot() / "file.krv", presetRoot() / "to file.krv");
+  fs::create_symlink(presetRoot() / "gone", presetRoot() / "dangling.krv");
+  // A socket too, where its path fits a socket address.
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (presetRoot() / "socket.krv").string();
+  if (socketPath.size() < sizeof address.sun_path) {
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  scan();
+  ::close(sock);
+  EXPECT_EQ(entries(0), (Names{"file", "in", "to file"})) << "a link to a preset file is one";
+  EXPECT_EQ(entries(1), Names{"in"});
 }
 
 TEST_F(UserPresetScan, DotFoldersAreNoGroupsAndFoldersFollowAll) {

@@ -1,6 +1,7 @@
 // Fixture for preset-library tests: a private registry root and user profile
 // in a temporary folder (settings re-read from it), a test clock, and captured
-// debug, error and message box output.
+// debug, error and message box output; yes/no questions are recorded and
+// answered by answerYes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +34,10 @@ class PresetTestEnvironment : public ::testing::Test {
     krvSetDebugOutputSink([this](const char* text) { debugText += text; });
     krvSetErrorOutputSink([this](const char* text) { errorText += text; });
     krvSetMessageBoxSink([this](const char* text, const char* title) { messages.push_back({text, title}); });
+    krvSetQuestionSink([this](const char* text, const char* title) {
+      questions.push_back({text, title});
+      return answerYes;
+    });
   }
 
   void TearDown() override {
@@ -40,6 +45,7 @@ class PresetTestEnvironment : public ::testing::Test {
     krvSetDebugOutputSink(nullptr);
     krvSetErrorOutputSink(nullptr);
     krvSetMessageBoxSink(nullptr);
+    krvSetQuestionSink(nullptr);
     std::error_code ignored;
     std::filesystem::permissions(base, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(base, ignored);
@@ -63,4 +69,6 @@ class PresetTestEnvironment : public ::testing::Test {
   uint32_t clock = 1000;
   std::string debugText, errorText;
   std::vector<Message> messages;
+  std::vector<Message> questions;  // yes/no boxes, answered by answerYes
+  bool answerYes = false;
 };

@@ -2,6 +2,7 @@
 // into the editor.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "KRVFileSystem.h"
 #include "KRVGuiCommandTag.h"
@@ -14,6 +15,7 @@
 #include "KRVPresetFileWriter.h"
 #include "KRVPresetPaths.h"
 #include "KRVPresetState.h"
+#include "KRVRegistry.h"
 #include "KRVViewContainer.h"
 #include "KRVZoomRule.h"
 #include "PresetBarConfigMenu.h"
@@ -23,8 +25,9 @@
 
 namespace {
 
-constexpr const char kWriteFailed[] = "Could not write the preset file";
 constexpr const char kSaveTitle[] = "Save preset";
+constexpr const char kNameTooLong[] =
+    "The chosen name is too long for a preset file (at most 63 bytes before \".krv\")";
 
 // Both parts of the path fit the library's folder and name buffers.
 bool fitsPathParts(const char* path) {
@@ -32,6 +35,46 @@ bool fitsPathParts(const char* path) {
   if (!last) return std::strlen(path) < size_t(kKRVPresetPathBufferSize);
   return size_t(last - path) + 1 < size_t(kKRVPresetPathBufferSize) &&
          std::strlen(last + 1) < size_t(kKRVPresetPathBufferSize);
+}
+
+const char* fileNameOf(const char* path) {
+  const char* last = std::strrchr(path, kKRVPathSeparator);
+  return last ? last + 1 : path;
+}
+
+// The browser lists a file only when its name without ".krv" fits an entry.
+bool fitsEntryName(const char* path) {
+  return std::strlen(fileNameOf(path)) - std::strlen(".krv") < size_t(kKRVEntryFileNameSize);
+}
+
+// The dialog asked about the path as typed; the extension may have made it
+// name another file that exists.
+bool mayReplace(const char* chosen, const char* path) {
+  if (std::strcmp(chosen, path) == 0 || !krvPathExists(path)) return true;
+  const std::string question = std::string("\"") + fileNameOf(path) + "\" already exists. Do you want to replace it?";
+  return krvAskYesNo(question.c_str(), kSaveTitle);
+}
+
+// Makes the chosen path end in one ".krv"; false, after telling the user why,
+// when nothing is to be written there.
+bool takeSavePath(char* path, size_t capacity) {
+  std::string chosen = path;
+  if (!setPresetFileExtension(path, int32_t(capacity)) || !fitsPathParts(path)) {
+    krvMessageBox(kKRVPresetPathTooLong, kSaveTitle);
+    return false;
+  }
+  if (!fitsEntryName(path)) {
+    krvMessageBox(kNameTooLong, kSaveTitle);
+    return false;
+  }
+  return mayReplace(chosen.c_str(), path);
+}
+
+void reportSaveFailure(const KRVPresetFileWriteResult& written, const char* path) {
+  if (written.outcome == KRVPresetFileWrite::kWritten) return;
+  const std::string text =
+      std::string("Could not save the preset file \"") + fileNameOf(path) + "\": " + std::strerror(written.error);
+  krvMessageBox(text.c_str(), path);
 }
 
 bool isBarTag(int32_t tag) { return tag >= kKRVFirstBarTag && tag <= kKRVLastBarTag; }
@@ -169,19 +212,17 @@ void KRVPresetBarEditor::savePreset() {
   std::snprintf(gPresetNameBuffer, kKRVPresetPathBufferSize, "%.*s", kKRVPresetNameSize - 1,
                 active ? active->name : "current");
   setPresetFileExtension(gPresetNameBuffer, kKRVPresetPathBufferSize);
+  // The dialog starts where the browser looks, in a fresh home too.
+  createUserPresetRoot();
   char path[kPathBytes] = {};
-  if (!savePresetFileDialog("Save preset", gUserPresetRoot, gPresetNameBuffer, "KRV Preset", "krv", path)) return;
-  // Exactly one ".krv", and both parts in their buffers, or nothing is written.
-  if (!setPresetFileExtension(path, kPathBytes) || !fitsPathParts(path)) {
-    krvMessageBox(kKRVPresetPathTooLong, kSaveTitle);
-    return;
-  }
+  if (!savePresetFileDialog(kSaveTitle, gUserPresetRoot, gPresetNameBuffer, "KRV Preset", "krv", path)) return;
+  if (!takeSavePath(path, kPathBytes)) return;
   splitPresetPath(path);
   uint8_t* blob = nullptr;
   const int32_t size = s->buildPresetBlob(&blob, s->activeWorking);
-  const KRVPresetFileWrite written = krvWritePresetFile(path, blob, uint32_t(size));
+  const KRVPresetFileWriteResult written = krvWritePresetFile(path, blob, uint32_t(size));
   delete[] blob;
-  if (written == KRVPresetFileWrite::kWriteFailed) krvMessageBox(kWriteFailed, path);
+  reportSaveFailure(written, path);
   scanUserPresets();
   if (browser) browser->refresh();
 }
@@ -199,8 +240,13 @@ void KRVPresetBarEditor::copyPreset() {
   setPresetRecordName(&s->clipboardRecord, name);
   uint8_t* blob = nullptr;
   const int32_t size = s->buildPresetBlob(&blob, &s->clipboardRecord);
-  krvWritePresetClipboard(blob, uint32_t(size));
+  const int error = krvWritePresetClipboard(blob, uint32_t(size));
   delete[] blob;
+  // The next Paste brings back what an earlier Copy stored, so a failure is told.
+  if (error) {
+    const std::string text = std::string("Could not copy the preset to the clipboard: ") + std::strerror(error);
+    krvMessageBox(text.c_str(), KRVRegistry::currentUser().root().c_str());
+  }
 }
 
 void KRVPresetBarEditor::pastePreset() {

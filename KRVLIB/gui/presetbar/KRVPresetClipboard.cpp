@@ -1,5 +1,6 @@
 #include "KRVPresetClipboard.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "KRVEditionConfig.h"
@@ -14,11 +15,15 @@ constexpr uint32_t kShortestValue = 5;
 
 std::string krvClipboardKey() { return std::string("SOFTWARE\\Halcyra\\") + KRV_EDITION_CLIPBOARD_KEY; }
 
-bool krvWritePresetClipboard(const uint8_t* blob, uint32_t size) {
+int krvWritePresetClipboard(const uint8_t* blob, uint32_t size) {
+  if (!blob) return EINVAL;
   const KRVRegistry registry = KRVRegistry::currentUser();
   const std::string key = krvClipboardKey();
-  if (!blob || registry.createKey(key.c_str()) != kKRVRegistryOk) return false;
-  return registry.setValue(key.c_str(), kValueName, kKRVRegistryBinary, blob, size) == kKRVRegistryOk;
+  errno = 0;
+  int32_t status = registry.createKey(key.c_str());
+  if (status == kKRVRegistryOk) status = registry.setValue(key.c_str(), kValueName, kKRVRegistryBinary, blob, size);
+  if (status == kKRVRegistryOk) return 0;
+  return errno ? errno : EIO;
 }
 
 bool krvReadPresetClipboard(KRVPresetRecord* record) {

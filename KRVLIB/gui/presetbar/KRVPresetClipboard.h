@@ -11,8 +11,9 @@ struct KRVPresetRecord;
 // "SOFTWARE\Halcyra\" and the edition's clipboard key.
 std::string krvClipboardKey();
 
-// Stores the blob; false when the key cannot be made or the value written.
-bool krvWritePresetClipboard(const uint8_t* blob, uint32_t size);
+// Stores the blob; 0, or the reason (an errno value) when the key cannot be
+// made or the value written, which then stays as it was.
+int krvWritePresetClipboard(const uint8_t* blob, uint32_t size);
 
 // Parses the clipboard's preset blob into the record. False, with the record
 // as it was, for a missing value, another product's blob, a blob of another

@@ -9,8 +9,9 @@ namespace {
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
 bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPresetFileDialog::Request& request, char* out,
-         size_t outSize, bool* tooLong) {
-  if (tooLong) *tooLong = false;
+         size_t outSize, CKRVPresetFileDialog::Failure* failure) {
+  using Failure = CKRVPresetFileDialog::Failure;
+  if (failure) *failure = Failure::kNone;
   if (!frame) return false;
   krvtk::FileSelector* selector = krvtk::FileSelector::create(frame, style);
   if (!selector) return false;
@@ -26,19 +27,22 @@ bool run(krvtk::Frame* frame, krvtk::FileSelector::Style style, const CKRVPreset
   }
   const bool one = selector->runModal() && selector->getNumSelectedFiles() == 1 && out;
   const bool chosen = one && selector->copySelectedFile(0, out, outSize);
-  if (tooLong) *tooLong = one && !chosen;
+  if (failure && one && !chosen) *failure = Failure::kTooLong;
+  if (failure && selector->wasUnavailable()) *failure = Failure::kNoDialog;
   selector->forget();
   return chosen;
 }
 
 }  // namespace
 
-bool CKRVPresetFileDialog::save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, bool* tooLong) {
-  return run(frame, krvtk::FileSelector::Style::kSave, request, out, outSize, tooLong);
+bool CKRVPresetFileDialog::save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize,
+                                Failure* failure) {
+  return run(frame, krvtk::FileSelector::Style::kSave, request, out, outSize, failure);
 }
 
-bool CKRVPresetFileDialog::open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize) {
-  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize, nullptr);
+bool CKRVPresetFileDialog::open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize,
+                                Failure* failure) {
+  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize, failure);
 }
 
 }  // namespace Halcyra

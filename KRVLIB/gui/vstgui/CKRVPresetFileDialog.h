@@ -20,11 +20,17 @@ class CKRVPresetFileDialog {
     const char* extension;  // without the dot
   };
 
+  // Why nothing was chosen, when it was not the user's cancel.
+  enum class Failure {
+    kNone,
+    kTooLong,  // a chosen path did not fit
+    kNoDialog  // the dialog program could not be started
+  };
+
   // True only when exactly one path was chosen and it fits into out
-  // (outSize bytes with its NUL); out is left alone otherwise. tooLong, when
-  // given, tells a chosen path that did not fit from a cancelled dialog.
-  static bool save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, bool* tooLong = nullptr);
-  static bool open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize);
+  // (outSize bytes with its NUL); out is left alone otherwise.
+  static bool save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, Failure* failure = nullptr);
+  static bool open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, Failure* failure = nullptr);
 };
 
 }  // namespace Halcyra

@@ -1,5 +1,7 @@
 #include "KRVVSTGUIEditorWrapperV4_PresetBar.h"
 
+#include <string>
+
 #include "CKRVPresetFileDialog.h"
 #include "CKRVViewContainerWrapper.h"
 #include "KRVFrame.h"
@@ -9,6 +11,7 @@
 #include "KRVValueGuards.h"
 #include "KRVZoomRule.h"
 #include "TkControl.h"
+#include "TkFileSelector.h"
 #include "TkViewContainer.h"
 
 namespace Halcyra {
@@ -17,6 +20,17 @@ namespace {
 
 CKRVViewContainerWrapper* handleOf(KRVViewContainer* container) {
   return dynamic_cast<CKRVViewContainerWrapper*>(container);
+}
+
+// A dialog that chose nothing says why, unless the user cancelled it.
+void reportDialogFailure(CKRVPresetFileDialog::Failure failure, const char* title) {
+  title = title ? title : "";
+  if (failure == CKRVPresetFileDialog::Failure::kTooLong) krvMessageBox(kKRVPresetPathTooLong, title);
+  if (failure == CKRVPresetFileDialog::Failure::kNoDialog) {
+    const std::string text =
+        std::string("Could not open the file dialog: ") + krvtk::FileSelector::kDialogProgram + " could not be started";
+    krvMessageBox(text.c_str(), title);
+  }
 }
 
 }  // namespace
@@ -164,9 +178,9 @@ bool KRVVSTGUIEditorWrapperV4_PresetBar::savePresetFileDialog(const char* title,
                                                               const char* fileExtension, char* outPath) {
   const CKRVPresetFileDialog::Request request{title, initialFolder, defaultFileName, fileTypeDescription,
                                               fileExtension};
-  bool tooLong = false;
-  const bool chosen = CKRVPresetFileDialog::save(frame, request, outPath, kPathBytes, &tooLong);
-  if (tooLong) krvMessageBox(kKRVPresetPathTooLong, title ? title : "");
+  CKRVPresetFileDialog::Failure failure = CKRVPresetFileDialog::Failure::kNone;
+  const bool chosen = CKRVPresetFileDialog::save(frame, request, outPath, kPathBytes, &failure);
+  reportDialogFailure(failure, title);
   return chosen;
 }
 

@@ -42,8 +42,13 @@ class FileSelector : public ReferenceCounted {
   void setAllowMultiFileSelection(bool on) { request.multiple = on; }
   const Request& getRequest() const { return request; }
 
+  // The program that shows the dialogs.
+  static constexpr const char* kDialogProgram = "zenity";
+
   // Blocks until the dialog closes; true when at least one path was chosen.
   bool runModal();
+  // The last runModal could not start the dialog program (not installed).
+  bool wasUnavailable() const { return unavailable; }
   uint32_t getNumSelectedFiles() const { return static_cast<uint32_t>(chosen.size()); }
   const char* getSelectedFile(uint32_t index) const;
   // Copies a chosen path with its NUL; false (out untouched) when it does not fit.
@@ -57,6 +62,7 @@ class FileSelector : public ReferenceCounted {
   explicit FileSelector(Style style) { request.style = style; }
   Request request;
   std::vector<std::string> chosen;
+  bool unavailable = false;
 };
 
 }  // namespace krvtk

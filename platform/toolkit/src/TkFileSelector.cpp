@@ -33,7 +33,7 @@ void FileSelector::setAnswerHook(AnswerHook hook) { answerHook() = std::move(hoo
 void FileSelector::setDefaultExtension(const Extension& e) { request.extensions.insert(request.extensions.begin(), e); }
 
 std::vector<std::string> FileSelector::dialogArguments(const Request& r) {
-  std::vector<std::string> args{"zenity", "--file-selection"};
+  std::vector<std::string> args{kDialogProgram, "--file-selection"};
   if (r.style == Style::kSave) {
     args.push_back("--save");
     args.push_back("--confirm-overwrite");  // never replace a file without asking
@@ -54,13 +54,16 @@ std::vector<std::string> FileSelector::dialogArguments(const Request& r) {
 
 bool FileSelector::runModal() {
   chosen.clear();
+  unavailable = false;
   if (answerHook()) {
     chosen = answerHook()(request);
   } else if (const char* scripted = std::getenv("KRVTK_FILE_SELECTOR_ANSWER")) {
     chosen = splitLines(scripted);
   } else {
     std::string out;
-    if (KRVProcessLauncher::run(dialogArguments(request), &out) == 0) chosen = splitLines(out);
+    const int status = KRVProcessLauncher::run(dialogArguments(request), &out);
+    if (status == 0) chosen = splitLines(out);
+    unavailable = status == KRVProcessLauncher::kNotStarted;
   }
   if (!request.multiple && chosen.size() > 1) chosen.resize(1);
   return !chosen.empty();

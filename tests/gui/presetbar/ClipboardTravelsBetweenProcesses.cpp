@@ -1,22 +1,27 @@
 // Copy and Paste through the preset clipboard, the "MemoA" value of the
 // settings store that every instance of the edition shares in every
 // process: the copied record's clock name, a copy made in another process,
-// a blob of the other byte order, and the values that Paste refuses, which
-// leave the active setup as it was.
+// a blob of the other byte order, the values that Paste refuses, which
+// leave the active setup as it was, and a Copy that cannot be stored.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BarWrapper.h"
+#include "FileSizeLimit.h"
 #include "KRVLocalTime.h"
 #include "KRVPresetBlob.h"
 #include "KRVPresetClipboard.h"
 #include "KRVRegistry.h"
+#include "OrdinaryUser.h"
 #include "PresetBarNameControl.h"
 #include "PresetBlobBytes.h"
 
@@ -186,4 +191,43 @@ TEST_F(Clipboard, NoClipboardValuePastesNothing) {
   paste();
   EXPECT_EQ(controller.calls.size(), sentBefore);
   EXPECT_EQ(state->selection.index, 0);
+}
+
+TEST_F(Clipboard, ACopyThatCannotBeStoredSaysSoAndTheEarlierCopyStays) {
+  copy();
+  const std::vector<uint8_t> earlier = stored();
+  ASSERT_EQ(earlier.size(), 657u);
+  // The store as a user's own, which that user then made read-only.
+  namespace fs = std::filesystem;
+  fs::permissions(base, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::path folder = KRVRegistry::currentUser().root();
+  for (const char* level : {"", "SOFTWARE", "Halcyra", KRV_EDITION_CLIPBOARD_KEY}) {
+    folder /= level;
+    krvtest::OrdinaryUser::give(folder.string());
+  }
+  const struct {
+    const char* what;
+    bool ordinaryUser, fullDisk;
+    int reason;
+  } cases[] = {{"a full disk", false, true, EFBIG}, {"a read-only store", true, false, EACCES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    now = clockAt(10, 0, 0);
+    ::chmod(folder.c_str(), c.ordinaryUser ? 0500 : 0700);
+    {
+      std::unique_ptr<krvtest::OrdinaryUser> user(c.ordinaryUser ? new krvtest::OrdinaryUser : nullptr);
+      if (user && !krvtest::OrdinaryUser::canEnter(folder.string())) {
+        user.reset();
+        GTEST_SKIP() << "an ordinary user cannot enter " << folder << ", so permissions cannot be tried";
+      }
+      std::unique_ptr<krvtest::FileSizeLimit> limit(c.fullDisk ? new krvtest::FileSizeLimit(600) : nullptr);
+      copy();
+    }
+    ::chmod(folder.c_str(), 0700);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, std::string("Could not copy the preset to the clipboard: ") + std::strerror(c.reason));
+    EXPECT_EQ(messages[0].title, KRVRegistry::currentUser().root()) << "where the clipboard is kept";
+    EXPECT_EQ(stored(), earlier) << "no torn value";
+  }
 }

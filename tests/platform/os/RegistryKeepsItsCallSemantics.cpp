@@ -7,6 +7,7 @@
 #include <string>
 
 #include "KRVRegistry.h"
+#include "OrdinaryUser.h"
 
 namespace fs = std::filesystem;
 
@@ -102,14 +103,24 @@ TEST_F(Registry, FailedWriteIsReported) {
 }
 
 TEST_F(Registry, WriteUnderAReadOnlyRootIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const KRVRegistry registry = store();
   ASSERT_EQ(registry.createKey(kKey), kKRVRegistryOk);
+  // The store as a user's own; the superuser may write anywhere.
+  fs::permissions(base, fs::perms(0755));
   std::string folder = (base / "root").string();
-  for (const char* level : {"SOFTWARE", "Halcyra", "KRVQLHX2"}) folder += std::string("/") + level;
+  krvtest::OrdinaryUser::give(folder);
+  for (const char* level : {"SOFTWARE", "Halcyra", "KRVQLHX2"}) {
+    folder += std::string("/") + level;
+    krvtest::OrdinaryUser::give(folder);
+  }
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   const uint8_t one = 1;
-  EXPECT_EQ(registry.setValue(kKey, "v", kKRVRegistryBinary, &one, 1), kKRVRegistryAccessDenied);
+  {
+    krvtest::OrdinaryUser user;
+    if (!krvtest::OrdinaryUser::canEnter(folder))
+      GTEST_SKIP() << "an ordinary user cannot enter " << folder << ", so permissions cannot be tried";
+    EXPECT_EQ(registry.setValue(kKey, "v", kKRVRegistryBinary, &one, 1), kKRVRegistryAccessDenied);
+  }
   fs::permissions(folder, fs::perms::owner_all);
 }
 

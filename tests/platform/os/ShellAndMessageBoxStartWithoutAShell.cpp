@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "FakeProgram.h"
 #include "KRVMessageBox.h"
@@ -139,4 +140,34 @@ TEST(MessageBoxOutput, ASignalToEndClosesTheOpenDialogFirstAndThenReachesTheProc
     }
   }
   unlink(started.c_str());
+}
+
+TEST(QuestionBox, AsksWithYesAndNoAndAnswersNoWhenItCannotAsk) {
+  const std::string log = ::testing::TempDir() + "/krv_zenity_question_" + std::to_string(getpid());
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  setenv("DISPLAY", ":99", 1);
+  // zenity answers 0 for Yes, 1 for No; anything else means no answer was given.
+  for (const auto& [exitCode, yes] : {std::pair{0, true}, std::pair{1, false}, std::pair{5, false}}) {
+    krvtest::FakeProgram zenity(
+        "zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; exit " + std::to_string(exitCode));
+    EXPECT_EQ(krvAskYesNo("\"a.krv\" already exists. Do you want to replace it?", "Save preset"), yes) << exitCode;
+    EXPECT_EQ(krvtest::readFile(log),
+              "--question\n--no-markup\n--title=Save preset\n--text=\"a.krv\" already exists. Do you want to replace "
+              "it?\n");
+  }
+  unsetenv("DISPLAY");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(krvAskYesNo("Replace it?", "Save preset")) << "nothing is done unasked";
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Replace it?"), std::string::npos);
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+
+  std::string seen;
+  krvSetQuestionSink([&](const char* text, const char* title) {
+    seen = std::string(title) + "|" + text;
+    return true;
+  });
+  EXPECT_TRUE(krvAskYesNo("Replace it?", "Save preset"));
+  EXPECT_EQ(seen, "Save preset|Replace it?");
+  krvSetQuestionSink(nullptr);
 }
