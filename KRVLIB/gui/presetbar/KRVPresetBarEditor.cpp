@@ -297,7 +297,7 @@ void KRVPresetBarEditor::updatePresetName() {
     const KRVPresetRecord* active = presetState->activeWorking;
     std::memset(name, 0, sizeof name);
     std::memcpy(name, active ? active->name : "current", active ? kKRVPresetNameSize - 1 : 7);
-    modified = presetState->activeModified && *presetState->activeModified;
+    modified = presetState->isActiveModified();
     if (modified) std::strcat(name, " *");
   }
   nameField->setNameText(name);

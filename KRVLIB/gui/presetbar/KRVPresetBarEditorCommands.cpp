@@ -234,12 +234,15 @@ void KRVPresetBarEditor::copySetup() {
 
 void KRVPresetBarEditor::undoRedo(double value) {
   if (!presetState) return;
-  // The name follows the applied values; the browser shows the selection at its next refresh.
   if (float(value) > 0.5f) {
     presetState->redo();
   } else {
     presetState->undo();
   }
+  // The state takes the working record and its flag after the values went
+  // out, so an echo that came with them showed the old mark. The browser
+  // shows the selection at its next refresh.
+  updatePresetName();
 }
 
 void KRVPresetBarEditor::applyZoom() {
