@@ -297,6 +297,9 @@ TEST_F(PresetBar, TheZoomCornerShowsUnderTheMouseAndDragsTheZoom) {
   wrapper.idle();
   EXPECT_FALSE(wrapper.isCornerShown()) << "away from the corner it goes";
 
+  // The grip shows under the mouse, and a press on it starts the drag.
+  moveTo(620, 317);
+  wrapper.idle();
   press(620, 317);
   wrapper.idle();
   ASSERT_TRUE(wrapper.isCornerDragRunning());
@@ -322,4 +325,36 @@ TEST_F(PresetBar, TheZoomCornerShowsUnderTheMouseAndDragsTheZoom) {
   moveTo(620, 317 + 140);  // the corner of the grown panel
   wrapper.idle();
   EXPECT_FALSE(wrapper.isCornerShown()) << "not while a popup is open";
+}
+
+// A press elsewhere keeps its button down all the way into the corner:
+// pressed on Wet, dragged down-right onto the grip, resting there for ticks
+// and released on it. The grip shows, but the zoom and its stored default stay.
+TEST_F(PresetBar, ADragFromAKnobThroughTheCornerLeavesTheZoomAlone) {
+  state->setZoom(1.0);
+  const int32_t percent = gDefaultZoomPercent;
+  std::vector<KRVPoint> path;
+  for (int step = 0; step <= 8; ++step) path.push_back({544 + 9.5 * step, 253 + 8.0 * step});  // to (620, 317)
+  path.push_back({628, 325});
+  press(path.front().x, path.front().y);
+  for (const KRVPoint& p : path) {
+    moveTo(p.x, p.y, kKRVButtonLeft);
+    wrapper.idle();
+    EXPECT_FALSE(wrapper.isCornerDragRunning()) << p;
+  }
+  EXPECT_TRUE(wrapper.isCornerShown()) << "the grip is there to be taken";
+  for (int tick = 0; tick < 5; ++tick) wrapper.idle();
+  release(628, 325);
+  wrapper.idle();
+  EXPECT_FALSE(wrapper.isCornerDragRunning());
+  EXPECT_EQ(wrapper.getRequestedZoom(), 1.0);
+  EXPECT_EQ(state->zoomPercent, 100);
+  EXPECT_EQ(gDefaultZoomPercent, percent) << "nothing stored as the default";
+  EXPECT_STREQ(wrapper.getZoomButton()->getLabel(), "100%");
+
+  // The next press that does begin on the grip drags.
+  press(628, 325);
+  wrapper.idle();
+  EXPECT_TRUE(wrapper.isCornerDragRunning());
+  release(628, 325);
 }
