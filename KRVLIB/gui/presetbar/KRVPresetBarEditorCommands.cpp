@@ -20,6 +20,7 @@
 #include "PresetBarPresetMenu.h"
 #include "PresetBarScaleCornerControl.h"
 #include "PresetBarScaleMenuButton.h"
+#include "PresetBarScaleOptionMenuHandler.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ bool isBrowserTag(int32_t tag) {
 
 void KRVPresetBarEditor::controlChanged(int32_t tag, double value) {
   if (!isBarTag(tag)) return;
+  // The zoom menu's catchers cover only the panel: any other control of the
+  // bar, the one that opens the browser too, closes it.
+  if (tag != kTagZoom && zoomMenuHandler) zoomMenuHandler->dismiss();
   if (isBrowserTag(tag)) {
     if (browser) browser->handleCommand(tag, value);
     return;
