@@ -37,6 +37,8 @@ class KRVPresetState {
   void undo();
   void redo();
   void copySetup(bool aToB);
+  // The active setup differs from the preset as it was loaded.
+  bool isActiveModified() const { return activeModified && *activeModified; }
 
   // Blobs; the caller frees *out with delete[].
   int32_t buildPresetBlob(uint8_t** out, const KRVPresetRecord* record) const;

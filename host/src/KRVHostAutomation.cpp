@@ -14,7 +14,17 @@ AAX_Result KRVHostAutomation::UnregisterParameter(AAX_CParamID id) {
 AAX_Result KRVHostAutomation::PostSetValueRequest(AAX_CParamID id, double normalizedValue) {
   ++setRequests;
   if (id) krvHostRecord(&requests, recordLimit, {'s', id});
+  if (deferEchoes && id) {
+    mDeferred.push_back({id, normalizedValue, mSource});
+    return AAX_SUCCESS;
+  }
   return update(id, normalizedValue, mSource);
+}
+
+void KRVHostAutomation::deliverDeferred() {
+  std::vector<DeferredSet> due;
+  due.swap(mDeferred);
+  for (const DeferredSet& set : due) update(set.id.c_str(), set.value, set.source);
 }
 
 AAX_Result KRVHostAutomation::PostTouchRequest(AAX_CParamID id) {

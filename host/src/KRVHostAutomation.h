@@ -25,6 +25,11 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   // packets, then the GUI.
   AAX_Result update(AAX_CParamID id, double value, AAX_EUpdateSource source);
 
+  // A host may answer a set request later than inside it: while set, the
+  // requests wait, in order, for deliverDeferred (the next GUI wake-up).
+  bool deferEchoes = false;
+  void deliverDeferred();
+
   // Runs `call` with the source that set requests made inside it carry.
   template <typename Call>
   auto withSource(AAX_EUpdateSource source, Call call) {
@@ -49,4 +54,10 @@ class KRVHostAutomation : public AAX_IAutomationDelegate {
   // A set request the plug-in makes on its own (its editor, a preset) comes
   // back as the echo of its own parameter update.
   AAX_EUpdateSource mSource = AAX_eUpdateSource_Parameter;
+  struct DeferredSet {
+    std::string id;
+    double value;
+    AAX_EUpdateSource source;
+  };
+  std::vector<DeferredSet> mDeferred;
 };

@@ -158,7 +158,10 @@ AAX_Result KRVHostInstance::detachView() {
   return result;
 }
 
-AAX_Result KRVHostInstance::wakeGui() { return mGui ? mGui->TimerWakeup() : AAX_ERROR_NULL_OBJECT; }
+AAX_Result KRVHostInstance::wakeGui() {
+  automation.deliverDeferred();
+  return mGui ? mGui->TimerWakeup() : AAX_ERROR_NULL_OBJECT;
+}
 
 AAX_Result KRVHostInstance::saveChunk(AAX_CTypeID id, std::vector<uint8_t>* data) {
   uint32_t size = 0;

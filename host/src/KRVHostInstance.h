@@ -64,7 +64,8 @@ class KRVHostInstance {
   // window must stay until detachView or the instance's end.
   AAX_Result attachView(KRVHostViewContainer* view);
   AAX_Result detachView();
-  // The host's periodic GUI wake-up (main thread).
+  // The host's periodic GUI wake-up (main thread): set requests the host
+  // held back are answered first.
   AAX_Result wakeGui();
 
   AAX_Result saveChunk(AAX_CTypeID id, std::vector<uint8_t>* data);

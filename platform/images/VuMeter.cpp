@@ -22,6 +22,22 @@ void pointAt(const MeterFace& face, double radius, double angle, double& x, doub
   y = face.pivotY + 0.5 - radius * std::sin(angle);
 }
 
+// The meter control's needle is a 2-pixel line from the pivot; at rest it
+// runs along the 0 dB mark and would cover a numeral set on that line.
+constexpr double kNeedleWidth = 2.0;
+constexpr double kNumeralGap = 1.0;
+
+// Where a numeral goes on its arc: on its mark's line, except the one the
+// needle rests on, which turns outwards, past the scale's start, until its
+// glyph box keeps a gap from the needle's edge.
+double numeralAngle(cairo_t* cr, const char* text, double markAngle, double radius, const TextStyle& style) {
+  if (markAngle != needleAngle(0.0)) return markAngle;
+  const double halfWidth = textWidth(cr, text, style) * 0.5, halfHeight = style.size * 0.36;
+  // The glyph box's reach across the needle's line.
+  const double across = halfWidth * std::sin(markAngle) + halfHeight * std::fabs(std::cos(markAngle));
+  return markAngle + (kNeedleWidth * 0.5 + kNumeralGap + across) / radius;
+}
+
 // The arc between two needle directions, whichever way round they come.
 void arcBetween(cairo_t* cr, const MeterFace& face, double radius, double a, double b) {
   cairo_arc(cr, face.pivotX + 0.5, face.pivotY + 0.5, radius, -std::fmax(a, b), -std::fmin(a, b));
@@ -83,8 +99,9 @@ void scale(cairo_t* cr, const MeterFace& face, bool lit) {
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
     if (!major) continue;
+    const double numeralRadius = arcRadius + 5.5;
     double tx, ty;
-    pointAt(face, arcRadius + 5.5, a, tx, ty);
+    pointAt(face, numeralRadius, numeralAngle(cr, m.text, a, numeralRadius, style), tx, ty);
     style.colour = m.db <= -6 ? redInk : ink;
     drawText(cr, m.text, tx, ty, style);
   }

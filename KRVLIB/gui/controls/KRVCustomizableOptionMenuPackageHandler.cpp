@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "KRVBaseEditor.h"
 #include "KRVCustomizableOptionMenu.h"
 #include "KRVCustomizableOptionMenuMouseCatcher.h"
 #include "KRVDrawContext.h"
@@ -131,6 +132,19 @@ void KRVCustomizableOptionMenuPackageHandler::createPopupLayer() {
   isOpen = false;
 }
 
+// The popup layer lies in the panel and shows only there: a menu that would
+// reach past an edge moves back in, the top-left edges winning when it is
+// larger than the panel.
+KRVRect KRVCustomizableOptionMenuPackageHandler::keptInsidePanel(const KRVRect& r) {
+  const KRVBaseEditor* panel = getEngine() ? getEngine()->getEditor() : nullptr;
+  if (!panel) return r;
+  const double w = r.right - r.left, h = r.bottom - r.top;
+  const double panelW = panel->rect.right - panel->rect.left, panelH = panel->rect.bottom - panel->rect.top;
+  const double left = std::fmax(0.0, std::fmin(r.left, panelW - w));
+  const double top = std::fmax(0.0, std::fmin(r.top, panelH - h));
+  return {left, top, left + w, top + h};
+}
+
 bool KRVCustomizableOptionMenuPackageHandler::canShowPopup() {
   return menu && menuLayer && catcherLayer && getEngine();
 }
@@ -154,7 +168,8 @@ void KRVCustomizableOptionMenuPackageHandler::openPopup() {
       r = {ax + bw - kRightAlignedWidth, ay + bh + 1, ax + bw - kRightAlignedWidth + w, ay + bh + 1 + h};
       break;
   }
-  r = {r.left + popupOffset.x, r.top + popupOffset.y, r.right + popupOffset.x, r.bottom + popupOffset.y};
+  r = keptInsidePanel(
+      {r.left + popupOffset.x, r.top + popupOffset.y, r.right + popupOffset.x, r.bottom + popupOffset.y});
   menuRect = r;
   menuLayer->setViewSize(r);
 

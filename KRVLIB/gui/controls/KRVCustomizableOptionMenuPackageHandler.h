@@ -55,6 +55,7 @@ class KRVCustomizableOptionMenuPackageHandler : public KRVKickButton {
  protected:
   // The menu and both layers exist, and the handler reaches an engine.
   bool canShowPopup();
+  KRVRect keptInsidePanel(const KRVRect& r);
 
   KRVViewContainer* menuLayer = nullptr;
   KRVCustomizableOptionMenu* menu = nullptr;

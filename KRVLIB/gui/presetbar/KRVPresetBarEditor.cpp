@@ -297,7 +297,7 @@ void KRVPresetBarEditor::updatePresetName() {
     const KRVPresetRecord* active = presetState->activeWorking;
     std::memset(name, 0, sizeof name);
     std::memcpy(name, active ? active->name : "current", active ? kKRVPresetNameSize - 1 : 7);
-    modified = presetState->activeModified && *presetState->activeModified;
+    modified = presetState->isActiveModified();
     if (modified) std::strcat(name, " *");
   }
   nameField->setNameText(name);
@@ -369,7 +369,8 @@ void KRVPresetBarEditor::idleZoomCorner() {
       engine->addViewContainer(cornerContainer);
       cornerShown = 1;
     }
-    if (leftDown) {
+    // A button held since a press elsewhere (a knob drag passing by) is not the corner's.
+    if (leftDown && zoomCorner && zoomCorner->takePress()) {
       dragStartZoom = exactZoom;
       dragStart = {exactZoom * idleMouse.x, exactZoom * idleMouse.y + KRVEditorBandHeight};
       cornerDragRunning = 1;
@@ -377,5 +378,6 @@ void KRVPresetBarEditor::idleZoomCorner() {
   } else if (cornerShown) {
     engine->removeViewContainer(cornerContainer);
     cornerShown = 0;
+    if (zoomCorner) zoomCorner->forgetPress();
   }
 }

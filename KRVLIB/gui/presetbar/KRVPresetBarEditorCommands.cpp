@@ -22,6 +22,7 @@
 #include "PresetBarPresetMenu.h"
 #include "PresetBarScaleCornerControl.h"
 #include "PresetBarScaleMenuButton.h"
+#include "PresetBarScaleOptionMenuHandler.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ bool isBrowserTag(int32_t tag) {
 
 void KRVPresetBarEditor::controlChanged(int32_t tag, double value) {
   if (!isBarTag(tag)) return;
+  // The zoom menu's catchers cover only the panel: any other control of the
+  // bar, the one that opens the browser too, closes it.
+  if (tag != kTagZoom && zoomMenuHandler) zoomMenuHandler->dismiss();
   if (isBrowserTag(tag)) {
     if (browser) browser->handleCommand(tag, value);
     return;
@@ -280,12 +284,15 @@ void KRVPresetBarEditor::copySetup() {
 
 void KRVPresetBarEditor::undoRedo(double value) {
   if (!presetState) return;
-  // The name follows the applied values; the browser shows the selection at its next refresh.
   if (float(value) > 0.5f) {
     presetState->redo();
   } else {
     presetState->undo();
   }
+  // The state takes the working record and its flag after the values went
+  // out, so an echo that came with them showed the old mark. The browser
+  // shows the selection at its next refresh.
+  updatePresetName();
 }
 
 void KRVPresetBarEditor::applyZoom() {

@@ -169,12 +169,19 @@ void PresetBarPresetMenu::selectBank(int32_t kind) {
   place(designerPhoto, photoRectFor(kind));
   if (presetColumns) {
     presetColumns->setBankKind(kind);
-    presetColumns->group = 0;
-    presetColumns->rebuildItems();
-    presetColumns->cursor = -1;
-    presetColumns->redraw();
+    showGroupFromItsTop();
   }
   showSelectionInInfoLine();
+}
+
+// The selection goes before the rebuild: a list rebuilt with no cell
+// selected scrolls back to its top, one rebuilt with the old cursor kept the
+// old group's scroll offset.
+void PresetBarPresetMenu::showGroupFromItsTop() {
+  presetColumns->group = group;
+  presetColumns->cursor = -1;
+  presetColumns->rebuildItems();
+  presetColumns->redraw();
 }
 
 void PresetBarPresetMenu::selectGroup() {
@@ -189,12 +196,7 @@ void PresetBarPresetMenu::selectGroup() {
   groupColumn->selectedIndex = -1;
   groupColumn->updateDesignerLogo();
   groupColumn->redraw();
-  if (presetColumns) {
-    presetColumns->group = group;
-    presetColumns->rebuildItems();
-    presetColumns->cursor = -1;
-    presetColumns->redraw();
-  }
+  if (presetColumns) showGroupFromItsTop();
   if (infoLine) {
     infoLine->group = group;
     infoLine->updateTexts();

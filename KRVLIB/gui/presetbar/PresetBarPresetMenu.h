@@ -65,6 +65,8 @@ class PresetBarPresetMenu {
   void showSelectionInInfoLine();
   // The group column on the mirror's group and index.
   void showSelectionInGroupColumn();
+  // The presets of the browsed group with none selected, from the first row.
+  void showGroupFromItsTop();
   // The state's bank kind and group as the browser's, each an undo step.
   void moveStateToBrowsedGroup();
 

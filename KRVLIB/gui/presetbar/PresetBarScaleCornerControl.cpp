@@ -39,7 +39,8 @@ void PresetBarScaleCornerControl::draw(KRVDrawContext* context) {
   for (int k = 0; k <= 5; ++k) context->drawLine(l + 4 * k, b, r, t + 4 * k);
 }
 
-KRVMouseResult PresetBarScaleCornerControl::onMouseDown(const KRVPoint&, const KRVButtonState&) {
+KRVMouseResult PresetBarScaleCornerControl::onMouseDown(const KRVPoint&, const KRVButtonState& buttons) {
+  pressBegan = (buttons & kKRVButtonLeft) != 0;
   return kKRVMouseHandled;
 }
 
@@ -48,7 +49,14 @@ KRVMouseResult PresetBarScaleCornerControl::onMouseMoved(const KRVPoint&, const 
 }
 
 KRVMouseResult PresetBarScaleCornerControl::onMouseUp(const KRVPoint&, const KRVButtonState&) {
+  pressBegan = false;
   return kKRVMouseHandled;
+}
+
+bool PresetBarScaleCornerControl::takePress() {
+  const bool began = pressBegan;
+  pressBegan = false;
+  return began;
 }
 
 bool PresetBarScaleCornerControl::onWheel(const KRVPoint&, const float&, const KRVButtonState&) { return true; }

@@ -1,6 +1,7 @@
 // The grip drawn at the panel's bottom right while the zoom can be dragged
 // there. It takes presses without acting on them: the bar's idle drives the
-// drag from the polled mouse and writes the corner's zoom.
+// drag from the polled mouse and writes the corner's zoom, but only for a
+// left press that began on the grip, never for a drag that passes over it.
 #pragma once
 
 #include "PresetBarScaleMenuButton.h"
@@ -21,4 +22,13 @@ class PresetBarScaleCornerControl : public PresetBarScaleMenuButton {
   KRVMouseResult onMouseMoved(const KRVPoint& where, const KRVButtonState& buttons) override;
   KRVMouseResult onMouseUp(const KRVPoint& where, const KRVButtonState& buttons) override;
   bool onWheel(const KRVPoint& where, const float& distance, const KRVButtonState& buttons) override;
+
+  // Whether a left press on the grip waits for the bar's idle; asking
+  // takes it, so one press starts one drag.
+  bool takePress();
+  // Its release may never come once the grip is hidden.
+  void forgetPress() { pressBegan = false; }
+
+ private:
+  bool pressBegan = false;
 };

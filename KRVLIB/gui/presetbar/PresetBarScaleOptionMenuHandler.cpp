@@ -50,6 +50,12 @@ void PresetBarScaleOptionMenuHandler::closePopup() {
   zoomButton->redraw();
 }
 
+void PresetBarScaleOptionMenuHandler::dismiss() {
+  if (!isOpen || !menu) return;
+  menu->clearRows();
+  closePopup();
+}
+
 KRVCustomizableOptionMenu* PresetBarScaleOptionMenuHandler::newMenu() {
   return new PresetBarScaleOptionMenu(menuRect, tag);
 }

@@ -21,6 +21,8 @@ class PresetBarScaleOptionMenuHandler : public KRVCustomizableOptionMenuPackageH
   void openPopup() override;
   void closePopup() override;
   KRVCustomizableOptionMenu* newMenu() override;
+  // Closes an open menu as "Close" does, whatever row it shows selected.
+  void dismiss();
 
   // Not owned; linked by the bar together with the button's handler.
   void setZoomButton(PresetBarScaleMenuButton* button) { zoomButton = button; }

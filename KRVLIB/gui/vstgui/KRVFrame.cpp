@@ -11,6 +11,8 @@ KRVFrame::~KRVFrame() { mouseInside = 0; }
 krvtk::MouseResult KRVFrame::onMouseDown(const krvtk::Point& where, uint32_t buttons) {
   pressedButtons = buttons;
   mouseInside = 1;
+  lastPressPoint = frameToWindow(where);
+  ++pressCount;
   return krvtk::Frame::onMouseDown(where, buttons);
 }
 

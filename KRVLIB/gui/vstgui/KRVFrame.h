@@ -25,10 +25,16 @@ class KRVFrame : public krvtk::Frame {
 
   bool isMouseInside() const { return mouseInside != 0; }
   uint32_t getPressedButtons() const { return pressedButtons; }
+  // Where the last press went down (window pixels) and how many presses came,
+  // so what a press opens can be placed at the press, not at the last poll.
+  const krvtk::Point& getLastPressPoint() const { return lastPressPoint; }
+  uint32_t getPressCount() const { return pressCount; }
 
  private:
   uint8_t mouseInside = 0;
   uint32_t pressedButtons = 0;
+  krvtk::Point lastPressPoint{-1, -1};
+  uint32_t pressCount = 0;
   double zoomFactor = 1.0;
 };
 

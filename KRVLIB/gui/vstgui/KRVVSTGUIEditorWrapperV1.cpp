@@ -47,6 +47,7 @@ bool KRVVSTGUIEditorWrapperV1::open(void* parent, krvtk::PlatformType type) {
   if (frame) close();
   if (!productEditor) return false;
   stillTicks = 0;
+  pressesPolled = 0;  // the new frame counts its presses from 0
   viewRect = makeNormalizedRect(productEditor->rect);
   auto* newFrame = new KRVFrame(toToolkit(productEditor->rect), this);
   newFrame->setBackgroundColor(kFrameBackground);
@@ -126,8 +127,16 @@ KRVBitmap* KRVVSTGUIEditorWrapperV1::createBitmap(uint32_t imageId, int32_t kind
   return kind == 0 ? new CKRVBitmapWrapper(imageId) : nullptr;
 }
 
+KRVPoint KRVVSTGUIEditorWrapperV1::reportedMouse() const {
+  const KRVFrame* f = getKRVFrame();
+  if (!f || f->getPressCount() == pressesPolled) return mousePosition;
+  const krvtk::Point& p = f->getLastPressPoint();
+  return {p.x, p.y};
+}
+
 void KRVVSTGUIEditorWrapperV1::getMousePosition(KRVPoint* where) {
-  if (where) *where = {mousePosition.x * mouseScale, mousePosition.y * mouseScale};
+  const KRVPoint p = reportedMouse();
+  if (where) *where = {p.x * mouseScale, p.y * mouseScale};
 }
 
 uint32_t* KRVVSTGUIEditorWrapperV1::getButtonState(uint32_t* buttons) {
@@ -183,6 +192,7 @@ void KRVVSTGUIEditorWrapperV1::idle() {
   mouseInside = (f->isMouseInside() && !resizeBatchOpen) ? 1 : 0;
   krvtk::Point pointer{-1, -1};
   if (f->getCurrentMouseLocation(pointer)) mousePosition = {pointer.x, pointer.y};
+  pressesPolled = f->getPressCount();
   // Mouse buttons count only while the frame saw them go down inside it; modifiers as they are.
   const uint32_t platform = f->getCurrentMouseButtons();
   buttonState = (platform & f->getPressedButtons() & kKRVMouseButtonBits) | (platform & kKRVModifierBits);

@@ -81,6 +81,9 @@ class KRVVSTGUIEditorWrapperV1 : public KRVMasterGraphicalEngine,
   bool isTooltipShown() const { return tooltipShown != 0; }
 
  protected:
+  // The mouse as the engine reports it (window pixels): where the last
+  // press went down when one came after the tick's poll, else the poll.
+  KRVPoint reportedMouse() const;
   // The tooltip part of the tick (steps over the view under the mouse).
   void updateTooltip();
   void hideTooltip();
@@ -89,6 +92,7 @@ class KRVVSTGUIEditorWrapperV1 : public KRVMasterGraphicalEngine,
   KRVBaseEditor* productEditor = nullptr;
   KRVPoint mousePosition{-1, -1};
   KRVPoint previousMousePosition{-1, -1};
+  uint32_t pressesPolled = 0;
   uint32_t buttonState = 0;
   double mouseScale = 1.0;
   uint8_t tooltipShown = 0;

@@ -85,7 +85,8 @@ void KRVVSTGUIEditorWrapperV4_PresetBar::removeViewContainer(KRVViewContainer* c
 }
 
 void KRVVSTGUIEditorWrapperV4_PresetBar::getMousePosition(KRVPoint* where) {
-  if (where) *where = {mousePosition.x * mouseScale, mousePosition.y * mouseScale - KRVEditorBandHeight};
+  const KRVPoint p = reportedMouse();
+  if (where) *where = {p.x * mouseScale, p.y * mouseScale - KRVEditorBandHeight};
 }
 
 void KRVVSTGUIEditorWrapperV4_PresetBar::resizeEditor(int32_t width, int32_t height) {

@@ -11,9 +11,11 @@ namespace {
 class FakeEditor : public KRV_AAX_EditorLink {
  public:
   void setParameterFromHost(int32_t index, double value) override { pushed.push_back({index, value}); }
+  void presetModifiedChanged() override { ++modifiedChanges; }
   void controllerWrapperGone() override { ++gone; }
   std::vector<TestEngineCall> pushed;
   int gone = 0;
+  int modifiedChanges = 0;
 };
 
 constexpr int32_t kQueued = kKRVHostParameterCount + 4;  // a slot between H and N
@@ -76,6 +78,26 @@ TEST_F(ControllerWrapperRoutesValues, AHostSlotWithoutTheStoredBitIsNotRecorded)
   w->setParameter(5, 0.9);  // slot 5: host kind only
   EXPECT_FLOAT_EQ(float(instance->value(gParameterIds[5])), 0.9f);
   EXPECT_EQ(undoSteps(), before);
+}
+
+// The host's three calls come first; the editor hears of the modified flag
+// only once the preset state holds it, and only when it flipped.
+TEST_F(ControllerWrapperRoutesValues, TheEditorHearsEachFlipOfTheModifiedFlagAfterTheHostCalls) {
+  const float loaded = w->presetState->activeLoaded->values[3];
+  const double other = loaded < 0.5f ? 0.9 : 0.1;
+  const struct {
+    double value;
+    bool modified;
+    int heard;
+  } cases[] = {{other, true, 1}, {(other + loaded) / 2, true, 1}, {loaded, false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    instance->automation.requests.clear();
+    w->setParameterFromEditor(3, c.value);
+    EXPECT_EQ(instance->automation.requests.size(), 3u) << "touch, set, release";
+    EXPECT_EQ(w->presetState->isActiveModified(), c.modified);
+    EXPECT_EQ(editor.modifiedChanges, c.heard);
+  }
 }
 
 TEST_F(ControllerWrapperRoutesValues, EditorPushesOfOtherIndicesGoToTheEngineQueueOrOnlyBackToTheEditor) {

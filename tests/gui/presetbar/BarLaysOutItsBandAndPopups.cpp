@@ -297,6 +297,9 @@ TEST_F(PresetBar, TheZoomCornerShowsUnderTheMouseAndDragsTheZoom) {
   wrapper.idle();
   EXPECT_FALSE(wrapper.isCornerShown()) << "away from the corner it goes";
 
+  // The grip shows under the mouse, and a press on it starts the drag.
+  moveTo(620, 317);
+  wrapper.idle();
   press(620, 317);
   wrapper.idle();
   ASSERT_TRUE(wrapper.isCornerDragRunning());
@@ -322,4 +325,102 @@ TEST_F(PresetBar, TheZoomCornerShowsUnderTheMouseAndDragsTheZoom) {
   moveTo(620, 317 + 140);  // the corner of the grown panel
   wrapper.idle();
   EXPECT_FALSE(wrapper.isCornerShown()) << "not while a popup is open";
+}
+
+// A press elsewhere keeps its button down all the way into the corner:
+// pressed on Wet, dragged down-right onto the grip, resting there for ticks
+// and released on it. The grip shows, but the zoom and its stored default stay.
+TEST_F(PresetBar, ADragFromAKnobThroughTheCornerLeavesTheZoomAlone) {
+  state->setZoom(1.0);
+  const int32_t percent = gDefaultZoomPercent;
+  std::vector<KRVPoint> path;
+  for (int step = 0; step <= 8; ++step) path.push_back({544 + 9.5 * step, 253 + 8.0 * step});  // to (620, 317)
+  path.push_back({628, 325});
+  press(path.front().x, path.front().y);
+  for (const KRVPoint& p : path) {
+    moveTo(p.x, p.y, kKRVButtonLeft);
+    wrapper.idle();
+    EXPECT_FALSE(wrapper.isCornerDragRunning()) << p;
+  }
+  EXPECT_TRUE(wrapper.isCornerShown()) << "the grip is there to be taken";
+  for (int tick = 0; tick < 5; ++tick) wrapper.idle();
+  release(628, 325);
+  wrapper.idle();
+  EXPECT_FALSE(wrapper.isCornerDragRunning());
+  EXPECT_EQ(wrapper.getRequestedZoom(), 1.0);
+  EXPECT_EQ(state->zoomPercent, 100);
+  EXPECT_EQ(gDefaultZoomPercent, percent) << "nothing stored as the default";
+  EXPECT_STREQ(wrapper.getZoomButton()->getLabel(), "100%");
+
+  // The next press that does begin on the grip drags.
+  press(628, 325);
+  wrapper.idle();
+  EXPECT_TRUE(wrapper.isCornerDragRunning());
+  release(628, 325);
+}
+
+// The zoom menu lies where the press that opened it was, not where the idle
+// tick last polled the pointer (here far down the panel): for a press at each
+// corner of the zoom button, at two zooms, it opens under the button, inside
+// the panel that its layer shows over, and so inside the frame.
+TEST_F(PresetBar, TheZoomMenuOpensUnderItsButtonForAPressAtEachCorner) {
+  PresetBarScaleOptionMenuHandler* handler = wrapper.getZoomMenuHandler();
+  // (0, -1, 60, 27): the band starts at y 0, and Save lies over the button's last rows.
+  const KRVRect& button = bar().zoomButton;
+  const double top = 0.5, bottom = bar().save.top - 0.5;
+  const KRVPoint corners[] = {
+      {button.left + 0.5, top}, {button.right - 0.5, top}, {button.left + 0.5, bottom}, {button.right - 0.5, bottom}};
+  for (double zoom : {1.0, 2.0}) {
+    wrapper.setZoom(zoom);
+    for (const KRVPoint& corner : corners) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << " at " << corner);
+      moveTo(600, 300);
+      wrapper.idle();
+      click(corner.x, corner.y);
+      ASSERT_TRUE(handler->isPopupOpen());
+      const KRVRect m = handler->getMenuRect();  // in the panel's coordinates
+      EXPECT_EQ(m, (KRVRect{1, 2, 201, 230}));
+      EXPECT_GE(m.left, 0);
+      EXPECT_GE(m.top, 0);
+      EXPECT_LE(m.right, 630);
+      EXPECT_LE(m.bottom, 275);
+      const KRVRect frameSize = wrapper.frameSize();
+      EXPECT_LE((m.bottom + KRVEditorBandHeight) * zoom, frameSize.bottom);
+      clickBand(button);
+      EXPECT_FALSE(handler->isPopupOpen());
+    }
+  }
+
+  // A menu that would reach past the panel's right edge moves back inside.
+  auto* edge = new KRVCustomizableOptionMenuPackageHandler({610, 25, 630, 53});
+  edge->setPlacement(kKRVPopupBelow);
+  for (int row = 0; row < 11; ++row) edge->getMenu()->addItem("row", row + 1);
+  wrapper.getBarContainer()->addControl(edge);
+  wrapper.setZoom(1.0);
+  click(620, 40);
+  ASSERT_TRUE(edge->isPopupOpen());
+  EXPECT_EQ(edge->getMenuRect(), (KRVRect{430, 2, 630, 230})) << "below the strip, its right edge the panel's";
+}
+
+// The menu's catchers cover only the panel: a click on the bar outside the
+// menu closes it, and so does opening the browser; no zoom changes.
+TEST_F(PresetBar, AClickOnTheBarOrOpeningTheBrowserClosesTheZoomMenu) {
+  PresetBarScaleOptionMenuHandler* handler = wrapper.getZoomMenuHandler();
+  const struct {
+    const char* what;
+    KRVRect target;
+  } clicks[] = {{"Copy", bar().copy},
+                {"the bar's free row", bar().closeZone2},
+                {"the nudge arrows", bar().nudgeArrows},
+                {"the preset name", bar().nameField}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.what);
+    clickBand(bar().zoomButton);
+    ASSERT_TRUE(handler->isPopupOpen());
+    clickBand(c.target);
+    EXPECT_FALSE(handler->isPopupOpen());
+    EXPECT_EQ(wrapper.getZoomButton()->getValue(), 0.0) << "no halo left";
+    EXPECT_EQ(wrapper.getRequestedZoom(), 1.0);
+  }
+  EXPECT_TRUE(wrapper.isBrowserOpen()) << "the name opened the browser";
 }

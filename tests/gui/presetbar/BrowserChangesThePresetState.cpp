@@ -4,7 +4,9 @@
 // user bank's column over the photo and its info line, and the photo's link.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "BarWrapper.h"
@@ -203,6 +205,38 @@ TEST_F(Browser, MyPresetsLaysTheColumnOverThePhotoAndItsLineOpensTheFolder) {
   openBrowser();
   EXPECT_EQ(groups()->getRect(), (KRVRect{0, 31, 200, 386}));
   EXPECT_EQ(presets()->cursor, 1);
+}
+
+// "All" of My presets scrolled to its last rows, with a preset selected;
+// a click on another group, or on another bank's tab, shows that list from
+// its first row, though it scrolls too.
+TEST_F(Browser, AGroupOrTabClickShowsItsListFromTheFirstRow) {
+  const std::vector<uint8_t> blob = blobbytes::presetBlob(*state, *state->activeWorking);
+  char name[16];
+  for (int k = 0; k < 100; ++k) {
+    std::snprintf(name, sizeof name, "p%03d.krv", k);
+    PresetTestEnvironment::writeFile(presetRoot() / name, blob);
+    if (k < 60) PresetTestEnvironment::writeFile(presetRoot() / "Mixing" / name, blob);
+  }
+  const struct {
+    const char* what;
+    std::function<void()> click;
+    int32_t items;
+  } cases[] = {{"a group click", [&] { clickCell(groups(), 1); }, 60}, {"a tab click", [&] { clickTab(0); }, 43}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clickTab(2);
+    clickCell(groups(), 0);  // All: 160 presets in 80 rows
+    clickCell(presets(), 3);
+    for (int notch = 0; notch < 60; ++notch) wheel(300, 200 + KRVEditorBandHeight, -1.0f);
+    ASSERT_EQ(presets()->getScrollPosition(), 1.0) << "scrolled to the end";
+    c.click();
+    ASSERT_EQ(presets()->getItemCount(), c.items);
+    ASSERT_GT(presets()->getRowsNeeded(), presets()->getRowsVisible()) << "a list that scrolls";
+    EXPECT_EQ(presets()->getScrollPosition(), 0.0);
+    EXPECT_EQ(presets()->getOffsetY(), 0.0) << "row 0 at the top";
+    EXPECT_EQ(presets()->getThumbRect().top, presets()->getScrollBarRect().top);
+  }
 }
 
 TEST_F(Browser, ThePhotoOpensTheMakersPageAndAfterARestoreNoPresetIsSelected) {

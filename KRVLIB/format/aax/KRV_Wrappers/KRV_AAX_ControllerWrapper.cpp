@@ -69,8 +69,11 @@ void KRV_AAX_ControllerWrapper::updateHostAndUndo(int32_t index, double value) {
     owner->SetParameterNormalizedValue(id, v);
     owner->ReleaseParameter(id);
   }
-  if (presetState && !batchActive && (getParameterKind(index) & kKRVKindStored))
+  if (presetState && !batchActive && (getParameterKind(index) & kKRVKindStored)) {
+    const bool wasModified = presetState->isActiveModified();
     presetState->parameterChanged(index, value);
+    if (editor && presetState->isActiveModified() != wasModified) editor->presetModifiedChanged();
+  }
 }
 
 void KRV_AAX_ControllerWrapper::editorBatchMarker(int32_t index) {

@@ -49,6 +49,8 @@ void KRV_AAX_EditorWrapper::setParameterFromHost(int32_t index, double value) {
   KRVVSTGUIEditorWrapperV4_PresetBar::setParameterFromHost(index, value);
 }
 
+void KRV_AAX_EditorWrapper::presetModifiedChanged() { updatePresetName(); }
+
 void KRV_AAX_EditorWrapper::controllerWrapperGone() {
   // The product controller and the preset state go with it.
   controllerWrapper = nullptr;

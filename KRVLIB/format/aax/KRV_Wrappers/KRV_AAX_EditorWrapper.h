@@ -29,6 +29,7 @@ class KRV_AAX_EditorWrapper : public Halcyra::KRVVSTGUIEditorWrapperV4_PresetBar
 
   // The controller wrapper's link: values pushed in, and its going away.
   void setParameterFromHost(int32_t index, double value) override;
+  void presetModifiedChanged() override;
   void controllerWrapperGone() override;
 
   // The host's modifier bits for the buttons of a click and the keys held now.
