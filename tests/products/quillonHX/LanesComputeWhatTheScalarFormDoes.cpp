@@ -142,7 +142,7 @@ void around(std::vector<double>& values, double threshold) {
 }
 
 // Each value with its negation; the tiny and special ones each operation has.
-std::vector<double> signed_(std::vector<double> magnitudes) {
+std::vector<double> bothSignsAndSpecials(std::vector<double> magnitudes) {
   std::vector<double> all = magnitudes;
   for (double m : magnitudes) all.push_back(-m);
   all.insert(all.end(), {0.0, -0.0, 5e-324, -5e-324, 1e-300, kNaN, -kNaN, kInf, -kInf});
@@ -197,13 +197,13 @@ std::vector<Case> cases() {
                                         1e-14, 1e-13, 0.125, 1,     2,     128,   -1e-20};
 
   return {
-      {"sin and cos", Op::kSinCos, signed_(sinCos), 2},
-      {"atan", Op::kAtan, signed_(atan), 1},
-      {"tanh", Op::kTanh, signed_(tanh), 1},
-      {"tanh's parts", Op::kTanhParts, signed_(tanh), 2},
+      {"sin and cos", Op::kSinCos, bothSignsAndSpecials(sinCos), 2},
+      {"atan", Op::kAtan, bothSignsAndSpecials(atan), 1},
+      {"tanh", Op::kTanh, bothSignsAndSpecials(tanh), 1},
+      {"tanh's parts", Op::kTanhParts, bothSignsAndSpecials(tanh), 2},
       {"exp of non-positive", Op::kExp, exp, 1},
-      {"sqrt", Op::kSqrt, signed_({1e-300, 0.001, 2, 1e300}), 1},
-      {"valve", Op::kValve, signed_({1e-9, 1e-3, 0.3, 1, 10, 1e5}), 2},
+      {"sqrt", Op::kSqrt, bothSignsAndSpecials({1e-300, 0.001, 2, 1e300}), 1},
+      {"valve", Op::kValve, bothSignsAndSpecials({1e-9, 1e-3, 0.3, 1, 10, 1e5}), 2},
       {"ratio curves", Op::kCurves, levels, 9},
       {"low-pass design", Op::kLowPass, cutoffs, 7},
       {"program-dependent cutoff", Op::kCutoff, envelopes, 1},
