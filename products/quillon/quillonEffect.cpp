@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KRVEngineFilters.h"
+#include "KRVMath.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 #include "KRVTruncStep.h"
@@ -74,18 +75,18 @@ void quillonEffect::setParameter(int32_t index, double value) {
       attackRatioStep = krvTruncStep(6.0 * value + 0.5);
       break;
     case kQuillonTime: {
-      const double t = std::pow(100.0, f) * 0.005;
+      const double t = krvPow(100.0, f) * 0.005;
       if (std::isfinite(t)) timeConstant = t;
       break;
     }
     case kQuillonCompression: {
-      const double k = std::trunc(std::pow(f, 0.7071) * 40.0 + 0.5);
-      const double drive = std::pow(1024.0, k / 40.0) * 0.125;
+      const double k = std::trunc(krvPow(f, 0.7071) * 40.0 + 0.5);
+      const double drive = krvPow(1024.0, k / 40.0) * 0.125;
       if (std::isfinite(drive)) driveTarget = drive;
       break;
     }
     case kQuillonOutput: {
-      const double gain = std::pow(31.622776601683793, std::trunc(f * 60.0 + 0.5) / 60.0);
+      const double gain = krvPow(31.622776601683793, std::trunc(f * 60.0 + 0.5) / 60.0);
       if (std::isfinite(gain)) outputTarget = gain;
       break;
     }

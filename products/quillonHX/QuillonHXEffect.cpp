@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "KRVEngineFilters.h"
+#include "KRVMath.h"
 #include "KRVParameterModel.h"
 #include "KRVProductHooks.h"
 #include "KRVTruncStep.h"
@@ -24,7 +25,7 @@ bool inTable(int32_t step, const T (&)[Count]) {
   return step >= 0 && size_t(step) < Count;
 }
 
-double levelFor(double f) { return std::pow(32.0, std::trunc(f * 60 * 5 + 0.5) / 300) * 0.0625; }
+double levelFor(double f) { return krvPow(32.0, std::trunc(f * 60 * 5 + 0.5) / 300) * 0.0625; }
 
 }  // namespace
 
@@ -86,23 +87,23 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
       autoTimesValue = float(f);
       break;
     case kQuillonHXAttack:
-      attackTime = std::pow(100.0, v) * 0.005;
+      attackTime = krvPow(100.0, v) * 0.005;
       break;
     case kQuillonHXRelease:
-      releaseTime = std::pow(100.0, f) * 0.005;
+      releaseTime = krvPow(100.0, f) * 0.005;
       break;
     case kQuillonHXRatio:
       ratioStep = krvTruncStep(8 * f + 0.5);
       break;
     case kQuillonHXCompression: {
-      const double steps = std::pow(f, 0.7071) * 40 + 0.5;
+      const double steps = krvPow(f, 0.7071) * 40 + 0.5;
       if (std::isnan(steps)) break;  // a negative value has no step
       const int32_t k = krvTruncStep(steps);
-      driveTarget = std::pow(1024.0, k / 40.0) * 0.125;
+      driveTarget = krvPow(1024.0, k / 40.0) * 0.125;
       break;
     }
     case kQuillonHXMakeup:
-      makeupTarget = std::pow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300);
+      makeupTarget = krvPow(32.0, std::trunc(v * 60 * 5 + 0.5) / 300);
       break;
     case kQuillonHXDryStatus:
       dryOn = krvTruncStep(f + 0.5);

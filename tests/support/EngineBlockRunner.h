@@ -9,9 +9,11 @@ namespace enginetest {
 
 // Block sizes taken in turn until every frame is processed; 0 is allowed. A
 // null right input makes the call mono, as a host's mono component does.
-template <typename Engine, typename Sample>
+// `afterBlock(done, frames)` runs after each block, `done` frames before it.
+template <typename Engine, typename Sample, typename AfterBlock>
 void runBlocks(Engine& engine, const std::vector<Sample>& inL, const std::vector<Sample>* inR,
-               std::vector<Sample>& outL, std::vector<Sample>& outR, const std::vector<int>& blocks) {
+               std::vector<Sample>& outL, std::vector<Sample>& outR, const std::vector<int>& blocks,
+               AfterBlock&& afterBlock) {
   const int total = int(inL.size());
   outL.assign(inL.size(), Sample(0));
   outR.assign(inL.size(), Sample(0));
@@ -25,8 +27,15 @@ void runBlocks(Engine& engine, const std::vector<Sample>& inL, const std::vector
       engine.processFloat(inputs, outputs, frames);
     else
       engine.processDouble(inputs, outputs, frames);
+    afterBlock(done, frames);
     done += frames;
   }
+}
+
+template <typename Engine, typename Sample>
+void runBlocks(Engine& engine, const std::vector<Sample>& inL, const std::vector<Sample>* inR,
+               std::vector<Sample>& outL, std::vector<Sample>& outR, const std::vector<int>& blocks) {
+  runBlocks(engine, inL, inR, outL, outR, blocks, [](int, int) {});
 }
 
 }  // namespace enginetest

@@ -1,10 +1,11 @@
-// How far an engine's output strays from the reference algorithm's, and the
-// bound it must keep: at most 2 float ulps of the reference where that is above
-// -60 dBFS, and an error below -140 dBFS of full scale where it is quieter.
+// How far an engine's output and meter stray from the reference algorithm's,
+// and the bounds they must keep: a number of float ulps of the reference where
+// that is at or above -60 dBFS, an absolute error where it is quieter.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,9 +15,18 @@
 
 namespace oracle {
 
-constexpr double kLoudFrom = 1e-3;    // -60 dBFS
-constexpr double kUlpBound = 2;       // float ulps, where loud
-constexpr double kQuietBound = 1e-7;  // -140 dBFS, where quiet
+constexpr double kLoudFrom = 1e-3;  // -60 dBFS
+
+// The largest deviation allowed: in float ulps of the reference where loud,
+// as an absolute error where quiet.
+struct Bound {
+  double loudUlps;
+  double quietError;
+};
+
+// 32-bit samples: rounding the output to a float may flip its last bit where
+// the engine's own functions differ from the C library's in the last place.
+constexpr Bound kFloatSampleBound = {2, 1e-7};
 
 // The spacing of floats at |x|.
 inline double floatUlp(double x) {
@@ -51,29 +61,42 @@ struct Deviation {
     differing += other.differing;
     finite = finite && other.finite;
   }
-  bool withinBound() const { return finite && loudUlps <= kUlpBound && quietError < kQuietBound; }
+  bool within(const Bound& bound) const {
+    return finite && loudUlps <= bound.loudUlps && quietError <= bound.quietError;
+  }
   std::string describe() const {
     char text[200];
-    std::snprintf(text, sizeof text, "worst %.3g float ulps above -60 dBFS, %.1f dBFS below; %ld of %ld samples differ",
+    std::snprintf(text, sizeof text, "worst %.3g float ulps above -60 dBFS, %.1f dBFS below; %ld of %ld values differ",
                   loudUlps, quietError > 0 ? 20 * std::log10(quietError) : -INFINITY, differing, samples);
     return text;
   }
 };
 
-// The engine in uneven blocks against the reference in one go, both channels.
+struct Comparison {
+  Deviation audio;  // every output sample
+  Deviation meter;  // the gain-reduction reading after every block
+};
+
+// The engine and the reference in the same uneven blocks, both channels, the
+// meter read after each block as the host reads it.
 template <typename Sample, typename Engine, typename Reference>
-Deviation compare(Engine& engine, Reference& reference, const signals::Stereo& in, bool stereo) {
+Comparison compare(Engine& engine, Reference& reference, const signals::Stereo& in, bool stereo, int32_t meterSlot) {
   const std::vector<Sample> left(in.left.begin(), in.left.end()), right(in.right.begin(), in.right.end());
-  std::vector<Sample> outL, outR;
-  enginetest::runBlocks(engine, left, stereo ? &right : nullptr, outL, outR, {512, 100, 1, 7, 64});
-  std::vector<Sample> refL(left.size()), refR(left.size());
-  reference.process(left.data(), stereo ? right.data() : nullptr, refL.data(), refR.data(), int32_t(left.size()));
-  Deviation d;
+  std::vector<Sample> outL, outR, refL(left.size()), refR(left.size());
+  Comparison c;
+  const auto alongside = [&](int done, int frames) {
+    reference.process(left.data() + done, stereo ? right.data() + done : nullptr, refL.data() + done,
+                      refR.data() + done, frames);
+    double reading = -1;
+    engine.getMeterValue(meterSlot, &reading);
+    c.meter.add(reading, reference.meterReading());
+  };
+  enginetest::runBlocks(engine, left, stereo ? &right : nullptr, outL, outR, {512, 100, 1, 7, 64}, alongside);
   for (size_t i = 0; i < left.size(); ++i) {
-    d.add(outL[i], refL[i]);
-    d.add(outR[i], refR[i]);
+    c.audio.add(outL[i], refL[i]);
+    c.audio.add(outR[i], refR[i]);
   }
-  return d;
+  return c;
 }
 
 // The signals of the comparison, `seconds` long at `rate`.

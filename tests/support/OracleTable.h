@@ -1,6 +1,7 @@
 // One row of an engine-against-reference table and the run that holds an
 // engine to its reference algorithm over every signal, stereo and mono, 32-bit
-// and 64-bit; each edition's test keeps its own rows and bound comment.
+// and 64-bit, the output and the meter; each edition's test keeps its own rows,
+// bounds and bound comment.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,11 +40,25 @@ inline Slots factoryPreset(int32_t index) {
   return slots;
 }
 
-// Each combination must keep the bound; the worst over all of them is
-// returned, recorded as a property and printed.
+// What an edition's engine must keep beside kFloatSampleBound: the 64-bit
+// runs' output carries no float rounding, so its bound sits close to what
+// they measure, as does the meter's, which is computed in double in both.
+struct EditionBounds {
+  Bound doubleSamples;
+  Bound meter;
+  int32_t meterSlot;
+};
+
+// The worst deviations over a case, by kind.
+struct Worst {
+  Deviation floatSamples, doubleSamples, meter;
+};
+
+// Each combination must keep its bounds; the worst of each kind over all of
+// them is returned, recorded as properties and printed.
 template <typename Engine, typename Reference>
-Deviation holdToReference(const OracleCase& c) {
-  Deviation all;
+Worst holdToReference(const OracleCase& c, const EditionBounds& bounds) {
+  Worst worst;
   for (const auto& [signal, input] : signalsAt(c.rate, 0.4))
     for (bool stereo : {true, false})
       for (bool wide : {false, true}) {
@@ -60,16 +75,24 @@ Deviation holdToReference(const OracleCase& c) {
           }
           engine.reset();
           expected.reset();
-          return compare<Sample>(engine, expected, in, stereo);
+          return compare<Sample>(engine, expected, in, stereo, bounds.meterSlot);
         };
-        const Deviation d = wide ? run(0.0) : run(0.0f);
-        EXPECT_TRUE(d.withinBound()) << signal << (stereo ? ", stereo" : ", mono") << (wide ? ", double" : ", float")
-                                     << ": " << d.describe();
-        all.merge(d);
+        const Comparison d = wide ? run(0.0) : run(0.0f);
+        const std::string where =
+            std::string(signal) + (stereo ? ", stereo" : ", mono") + (wide ? ", double" : ", float") + ": ";
+        EXPECT_TRUE(d.audio.within(wide ? bounds.doubleSamples : kFloatSampleBound))
+            << where << "output " << d.audio.describe();
+        EXPECT_TRUE(d.meter.within(bounds.meter)) << where << "meter " << d.meter.describe();
+        (wide ? worst.doubleSamples : worst.floatSamples).merge(d.audio);
+        worst.meter.merge(d.meter);
       }
-  ::testing::Test::RecordProperty("deviation", all.describe());
-  std::printf("%s: %s\n", c.name.c_str(), all.describe().c_str());
-  return all;
+  const std::pair<const char*, const Deviation*> kinds[] = {
+      {"float", &worst.floatSamples}, {"double", &worst.doubleSamples}, {"meter", &worst.meter}};
+  for (const auto& [kind, deviation] : kinds) {
+    ::testing::Test::RecordProperty(kind, deviation->describe());
+    std::printf("%s %s: %s\n", c.name.c_str(), kind, deviation->describe().c_str());
+  }
+  return worst;
 }
 
 }  // namespace oracle

@@ -217,6 +217,12 @@ struct Detector {
     return rate;
   }
 
+  // The gain-reduction meter as the host reads it.
+  double meterReading() const {
+    const double reduction = 1 - meterValue;
+    return reduction > 1 ? 1 : (reduction > 0 ? reduction : 0);
+  }
+
   double meterValue = 1.0;
   double sampleRate = 44100;
   double envelope = 0.0001;

@@ -88,7 +88,7 @@ void KRVBiquad::computeCoefficients() {
   const double fs = sampleRate;
 
   if (type == kBiquadOnePole || type == kBiquadOnePoleAveraged) {
-    const double p = std::pow(0.005, f / fs);
+    const double p = krvPow(0.005, f / fs);
     a0 = p;
     if (type == kBiquadOnePoleAveraged) a1 = (p + 1) * 0.5;
     return;
@@ -101,8 +101,8 @@ void KRVBiquad::computeCoefficients() {
   }
 
   const double w = f * kTwoPi / fs;
-  const double A = std::pow(10.0, gainDb / 40);
-  const double qc = corrected ? (1 - std::pow(f / (fs * corr.k), corr.e)) * q : q;
+  const double A = krvPow(10.0, gainDb / 40);
+  const double qc = corrected ? (1 - krvPow(f / (fs * corr.k), corr.e)) * q : q;
   double sw, cw;
   krvSinCos(w, &sw, &cw);
   const double alpha = sw / (2 * qc);

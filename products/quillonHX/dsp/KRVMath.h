@@ -1,6 +1,6 @@
 // The engines' own transcendental functions. The C library picks its variant
-// of sin, atan or tanh by processor at run time, so its last bit differs from
-// machine to machine; these use only +, -, x, / and bit operations in a fixed
+// of sin, atan, tanh or pow by processor at run time, so its last bit differs
+// from machine to machine; these use only +, -, x, / and bit operations in a fixed
 // order (no fused multiply-add), so every x86-64 machine, compiler and build
 // type gives the same bits. T is double or a vector of doubles (KRVLanes.h);
 // each lane computes exactly what the scalar form does. Accuracy: within a few
@@ -220,3 +220,8 @@ KRV_INLINE T krvTanh(T x) {
   if (noLane(near)) return withSignOf(krvTanhFar(a), x);
   return withSignOf(near ? krvTanhNear(a) : krvTanhFar(a), x);
 }
+
+// x^y for x >= 0 (a negative x gives NaN, whatever y), for the set-up work
+// (parameter values, filter designs), not per sample: correctly rounded but
+// where the exact power lies within about 2^-45 ulp of a rounding boundary.
+double krvPow(double x, double y);

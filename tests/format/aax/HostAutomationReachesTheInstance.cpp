@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include "KRVParameterTables.h"
 #include "KRVPresetState.h"
 #include "TestEditionHost.h"
@@ -71,4 +74,47 @@ TEST_F(HostAutomationReachesTheInstance, AnEditorPushTouchesTheHostOnceAndTheEch
   EXPECT_GE(instance->automation.setRequests, before + 1);
   renderSilence(*instance);
   EXPECT_EQ(engineOf(*instance).lastParameter(3), 1.0);
+}
+
+// A glitching automation lane or control surface may send a value that is no
+// number. Whether it plays back untouched or comes as a touched edit, the
+// parameter keeps its current value everywhere: the host parameter, the
+// engine, the preset state's working record, the controller's cache and the
+// state that Save and the 'All ' chunk store.
+TEST_F(HostAutomationReachesTheInstance, ANonFiniteHostValueKeepsTheCurrentValueEverywhere) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const bool touched : {false, true})
+    for (const double bad : {nan, -nan, inf, -inf}) {
+      SCOPED_TRACE(testing::Message() << (touched ? "touched " : "untouched ") << bad);
+      auto instance = makeInstance();
+      TestParameters& p = parametersOf(*instance);
+      KRVPresetState& state = *p.controller.presetState;
+      const char* id = gParameterIds[1];
+      instance->edit(id, 0.3);
+      renderSilence(*instance);
+      const int32_t steps = state.ringNewest;
+
+      EXPECT_EQ(touched ? instance->edit(id, bad) : instance->automate(id, bad), AAX_SUCCESS);
+      renderSilence(*instance);
+      EXPECT_EQ(instance->value(id), double(0.3f)) << "the host parameter";
+      EXPECT_EQ(engineOf(*instance).lastParameter(1), double(0.3f)) << "the engine";
+      EXPECT_EQ(state.activeWorking->values[1], 0.3f) << "the working record";
+      EXPECT_EQ(p.controller.values[1], 0.3) << "the controller's cache";
+      EXPECT_EQ(state.ringNewest, steps) << "no undo step";
+
+      std::vector<uint8_t> all;
+      ASSERT_EQ(instance->saveChunk(AAX_FourCC("All "), &all), AAX_SUCCESS);
+      auto restored = makeInstance();
+      ASSERT_EQ(restored->restoreChunk(AAX_FourCC("All "), all), AAX_SUCCESS);
+      EXPECT_EQ(restored->value(id), double(0.3f)) << "the stored state";
+    }
+}
+
+TEST_F(HostAutomationReachesTheInstance, ANonFiniteMasterBypassKeepsTheBypassAsItIs) {
+  auto instance = makeInstance();
+  instance->automate("MasterBypassID", 1.0);
+  instance->automate("MasterBypassID", std::numeric_limits<double>::quiet_NaN());
+  renderSilence(*instance);
+  EXPECT_EQ(instance->value("MasterBypassID"), 1.0);
+  EXPECT_EQ(engineOf(*instance).bypassCount, 1);
 }

@@ -1,7 +1,8 @@
-// The plain kernels against the per-sample algorithm with the C library's
-// functions, over settings that reach every ratio step, attack run, valve
-// level and rate, and over signals from program material to silence and
-// non-finite samples; stereo and mono, 32-bit and 64-bit.
+// The plain kernels, their output and their meter, against the per-sample
+// algorithm with the C library's functions, over settings that reach every
+// ratio step, attack run, valve level and rate, and over signals from program
+// material to silence and non-finite samples; stereo and mono, 32-bit and
+// 64-bit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,11 +44,17 @@ std::vector<OracleCase> oracleCases() {
 
 class PlainOracle : public ::testing::TestWithParam<OracleCase> {};
 
-// The bound: 2 float ulps where the reference is above -60 dBFS, below -140
-// dBFS elsewhere. Measured over the whole table: 1.9e-6 float ulps (no float
-// output differs), -321 dBFS in the quiet parts.
-TEST_P(PlainOracle, WithinBoundMeasuredWorst2MillionthsFloatUlpAndMinus321dB) {
-  oracle::holdToReference<quillonEffect, reference::PlainEngine>(GetParam());
+// The bounds, in float ulps of the reference where it is at or above -60 dBFS
+// (a meter reading of 1e-3) and as an absolute error below: 32-bit output 2
+// ulps and -140 dBFS; 64-bit output 1e-5 ulps and -300 dBFS; the meter after
+// every block 1e-3 ulps and 1e-12. Measured over the whole table with either
+// of the C library's variants in the reference: 32-bit 0 (no float output
+// differs); 64-bit 1.9e-6 ulps, -321 dBFS; the meter 2.2e-4 ulps (at 22050 Hz,
+// after an envelope step took the other path), no error below.
+constexpr oracle::EditionBounds kBounds = {{1e-5, 1e-15}, {1e-3, 1e-12}, kQuillonGainReductionMeter};
+
+TEST_P(PlainOracle, OutputAndMeterKeepTheirBounds) {
+  oracle::holdToReference<quillonEffect, reference::PlainEngine>(GetParam(), kBounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PlainOracle, ::testing::ValuesIn(oracleCases()), CaseNames());

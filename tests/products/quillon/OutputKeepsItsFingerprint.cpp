@@ -66,6 +66,12 @@ const Case kCases[] = {
      48000,
      {{kQuillonProcess, 0.0}},
      {0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807}},
+    // A Time whose power lies next to a rounding boundary, where the C
+    // library's variants round apart: 0.781329095 as the host's float holds it.
+    {"time at a hard power",
+     48000,
+     {{kQuillonTime, double(0.781329095f)}},
+     {0xe8b0f6386744ea8c, 0x385f8582e0723974, 0x8dba41936fcb7411, 0x64491273bd315039}},
 };
 
 // Halfway through every run the drive and output smoothers glide to new targets.

@@ -1,6 +1,7 @@
-// The mastering kernel against the per-sample algorithm with the C library's
-// functions, over settings that reach every curve, mode, rate and level switch
-// and over signals from program material to silence and non-finite samples.
+// The mastering kernel, its output and its meter, against the per-sample
+// algorithm with the C library's functions, over settings that reach every
+// curve, mode, rate and level switch and over signals from program material to
+// silence and non-finite samples.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,11 +56,18 @@ std::vector<OracleCase> oracleCases() {
 
 class MasteringOracle : public ::testing::TestWithParam<OracleCase> {};
 
-// The bound: 2 float ulps where the reference is above -60 dBFS, below -140
-// dBFS elsewhere. Measured over the whole table: 1 float ulp (a float rounding
-// flip of curve 8's tanh), -246 dBFS in the quiet parts.
-TEST_P(MasteringOracle, WithinBoundMeasuredWorst1FloatUlpAndMinus246dB) {
-  oracle::holdToReference<QuillonHXEffect, reference::MasteringEngine>(GetParam());
+// The bounds, in float ulps of the reference where it is at or above -60 dBFS
+// (a meter reading of 1e-3) and as an absolute error below: 32-bit output 2
+// ulps and -140 dBFS; 64-bit output 4e-3 ulps and -240 dBFS; the meter after
+// every block 2e-4 ulps and 1e-12. Measured over the whole table with either
+// of the C library's variants in the reference: 32-bit 1 ulp (a float rounding
+// flip of curve 8's tanh), -247 dBFS; 64-bit 1.05e-3 ulps (dry and wet nearly
+// cancelling in mode M after an envelope step took the other path), -256 dBFS;
+// the meter 5.4e-5 ulps, no error below.
+constexpr oracle::EditionBounds kBounds = {{4e-3, 1e-12}, {2e-4, 1e-12}, kQuillonHXGainReductionMeter};
+
+TEST_P(MasteringOracle, OutputAndMeterKeepTheirBounds) {
+  oracle::holdToReference<QuillonHXEffect, reference::MasteringEngine>(GetParam(), kBounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MasteringOracle, ::testing::ValuesIn(oracleCases()), CaseNames());

@@ -11,6 +11,11 @@ namespace {
 
 using fingerprint::Case;
 
+// Values whose power lies next to a rounding boundary, where the C library's
+// variants round apart: a fast time (7.8 ms), the levels' step 235.
+constexpr double kHardTime = 0x1.a0e05ep-5;
+constexpr double kHardStep = 235.0 / 300;
+
 // Slots: 0 Process, 1 Mode, 2 ScHpf, 3 Valve, 4 AutoTimes, 5 Attack, 6 Release,
 // 7 Ratio, 8 Compression, 9 Makeup, 10 DryStatus, 11 Dry, 12 WetStatus, 13 Wet.
 const Case kCases[] = {
@@ -52,6 +57,18 @@ const Case kCases[] = {
      {{0, 0.5}, {1, 1.0}, {7, 1.0}, {8, 0.7}, {13, 0.5}},
      {0xdde9721f45e8a032, 0x22bd9e3edef42f70, 0x978b7afc15aa1b25, 0xaa9f984d89d7fedd}},
     {"bypass", 48000, {{0, 0.0}}, {0x2603316e39606ee5, 0xe1be4304498fdaa4, 0x79e59544ffb8c37e, 0x714b240a67ea7807}},
+    {"attack at a hard power",
+     48000,
+     {{5, kHardTime}},
+     {0xe50d4300daf56417, 0xd86bf693e8e46836, 0x24b81fd4c4db8d04, 0x37c793a063c1e349}},
+    {"release at a hard power",
+     48000,
+     {{6, kHardTime}},
+     {0xb4122977ef5af530, 0xd857b21ae2b6e55d, 0x8aaaaf6802420b66, 0x308d0f96cb531472}},
+    {"levels at a hard power",
+     48000,
+     {{1, 0.0}, {9, kHardStep}, {10, 1.0}, {11, kHardStep}, {13, kHardStep}},
+     {0xa0507441ccbcf782, 0x5c6aea728121a5ee, 0x37c9c194e4a32f7c, 0xa03cb824f6e7c8fa}},
 };
 
 // Halfway through every run the drive, make-up, dry and wet smoothers glide to new targets.

@@ -1,6 +1,7 @@
 #include "KRV_AAX_ParametersWrapper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -129,6 +130,11 @@ void KRV_AAX_PARAMETERS_WRAPPER::forwardTouchedUpdate(int32_t index, double valu
 
 AAX_Result KRV_AAX_PARAMETERS_WRAPPER::UpdateParameterNormalizedValue(AAX_CParamID id, double value,
                                                                       AAX_EUpdateSource source) {
+  // A value that is no number (a glitching automation lane or control surface)
+  // changes nothing, as in a chunk: the parameter, the engine, the preset
+  // state and the caches keep the current value.
+  if (!std::isfinite(value))
+    return mParameterManager.GetParameterByID(id) ? AAX_SUCCESS : AAX_ERROR_INVALID_PARAMETER_ID;
   const AAX_Result result = AAX_CEffectParameters::UpdateParameterNormalizedValue(id, value, source);
   const int32_t index = findParameterIndex(id);
   if (index < 0 || index >= kKRVHostParameterCount) return result;
