@@ -14,7 +14,7 @@
 #include "KRVViewContainer.h"
 #include "PanelControls.h"
 #include "QuillonHXFont.h"
-#include "QuillonHXImages.h"
+#include "QuillonHXPanelImages.h"
 #include "QuillonHXParameterTable.h"
 #include "QuillonHXTextToValue.h"
 
