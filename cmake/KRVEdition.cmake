@@ -29,6 +29,12 @@
 
 set(KRV_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
+# What the product engine and the product editor use below them: the engine
+# the framework core and presets (no GUI, toolkit or SDK), the editor the
+# product engine and the controls, drawn through the graphical engine.
+set(KRV_PRODUCT_ENGINE_USES krv_layer_presets)
+set(KRV_PRODUCT_EDITOR_USES krv_layer_gui_controls krv_os)
+
 # krv_editions(<var>): every edition added so far, in the order of the calls.
 function(krv_editions var)
   get_property(editions GLOBAL PROPERTY KRV_EDITIONS)
@@ -118,16 +124,14 @@ function(krv_add_edition)
   target_include_directories(${config} INTERFACE ${config_dir})
   target_compile_definitions(${config} INTERFACE KRV_EDITION_ID="${E_NAME}")
 
-  # The product engine: the framework core and presets, no GUI, toolkit or SDK.
   set(engine_view krv_${E_NAME}_engine_view)
   add_library(${engine_view} INTERFACE)
   target_include_directories(${engine_view} INTERFACE ${engine_dirs})
-  target_link_libraries(${engine_view} INTERFACE krv_layer_presets ${config})
-  # The product editor: the product engine and the controls, drawn through the graphical engine.
+  target_link_libraries(${engine_view} INTERFACE ${KRV_PRODUCT_ENGINE_USES} ${config})
   set(editor_view krv_${E_NAME}_editor_view)
   add_library(${editor_view} INTERFACE)
   target_include_directories(${editor_view} INTERFACE ${editor_dirs})
-  target_link_libraries(${editor_view} INTERFACE ${engine_view} krv_layer_gui_controls)
+  target_link_libraries(${editor_view} INTERFACE ${engine_view} ${KRV_PRODUCT_EDITOR_USES})
 
   set(objects)
   get_property(shared_objects GLOBAL PROPERTY KRV_LAYER_OBJECTS)
