@@ -34,3 +34,7 @@ ctest --test-dir BUILD-rel --output-on-failure -j"$jobs" -R 'Fingerprint'
 # they ran above.
 scripts/build.sh BUILD-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DKRV_WERROR=ON \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+
+# Last, so a formatting slip does not hide what the builds and tests say:
+# every tracked C++ file as .clang-format formats it.
+scripts/check-format.sh
