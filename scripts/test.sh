@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test with warnings as errors: a plain build,
 # then one under AddressSanitizer and UBSan, and the threaded host test under
-# ThreadSanitizer; last, the whole tree is compiled once more with clang.
+# ThreadSanitizer; then a Release build with the fingerprints; last, the whole
+# tree is compiled once more with clang.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -24,7 +25,16 @@ cmake -S "$root" -B BUILD-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRV_WERROR=ON
 cmake --build BUILD-tsan -j"$jobs" --target test_host_threads
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir BUILD-tsan --output-on-failure -R '^ThreadedHost'
 
-# Compiled with clang too (Release, where the optimiser warns most); its tests
-# are neither listed nor run, they ran above.
+# The Release type the benchmarks are measured in, with GCC: its own warnings
+# (the optimiser warns most there) and the bit-exact fingerprints once more.
+scripts/build.sh BUILD-rel -DCMAKE_BUILD_TYPE=Release -DKRV_WERROR=ON -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+ctest --test-dir BUILD-rel --output-on-failure -j"$jobs" -R 'Fingerprint'
+
+# Compiled with clang too (Release); its tests are neither listed nor run,
+# they ran above.
 scripts/build.sh BUILD-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DKRV_WERROR=ON \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+
+# Last, so a formatting slip does not hide what the builds and tests say:
+# every tracked C++ file as .clang-format formats it.
+scripts/check-format.sh

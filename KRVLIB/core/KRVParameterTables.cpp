@@ -32,9 +32,11 @@ void buildIds() {
     char name[32] = {};
     getParameterName(i, name);
     name[31] = '\0';
-    char id[32];
+    // Room for any index and the whole name, then cut to 31 characters.
+    char id[48] = {};
     std::snprintf(id, sizeof id, "%d: %s", i, name);
-    std::memcpy(gParameterIds[i], id, sizeof id);
+    id[31] = '\0';
+    std::memcpy(gParameterIds[i], id, 32);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "quillonController.h"
 
+#include "KRVEditionConfig.h"
 #include "KRVParameterModel.h"
 
-quillonController::quillonController() : KRVStateChunkController(krvFourCC("KPQL")) {}
+quillonController::quillonController() : KRVStateChunkController(krvFourCC(KRV_EDITION_PRODUCT_ID)) {}

@@ -1,5 +1,6 @@
 #include "QuillonHXController.h"
 
+#include "KRVEditionConfig.h"
 #include "KRVParameterModel.h"
 
-QuillonHXController::QuillonHXController() : KRVStateChunkController(krvFourCC("KPQH")) {}
+QuillonHXController::QuillonHXController() : KRVStateChunkController(krvFourCC(KRV_EDITION_PRODUCT_ID)) {}

@@ -152,7 +152,8 @@ class UsingVectorPath {
 TEST(KRV_EDITION_SUITE(VectorPaths), EveryWiderBuildGivesThePortableBits) {
   const signals::Stereo in = signals::program(20000, 21);
   int compared = 0;
-  for (const auto& [name, path] : {std::pair{"AVX2", KRVVectorPath::kAvx2}, std::pair{"AVX-512", KRVVectorPath::kAvx512}}) {
+  for (const auto& [name, path] :
+       {std::pair{"AVX2", KRVVectorPath::kAvx2}, std::pair{"AVX-512", KRVVectorPath::kAvx512}}) {
     if (!krvVectorPathSupported(path)) continue;
     ++compared;
     for (const auto& [label, slots] : Edition::kernelPaths())

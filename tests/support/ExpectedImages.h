@@ -1,43 +1,14 @@
-// Each edition's image ids with their stored size and frame grid, as the
-// editors lay them out. A size of 0 marks stored bytes that are not a PNG.
+// Each edition's image ids with their stored size and frame grid, from the
+// edition's expectations.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-struct ExpectedImage {
-  uint32_t id;
-  int width, height;  // stored pixels
-  int frames, columns;
-  int frameWidth, frameHeight;  // logical pixels of one frame
-};
+#include "EditionExpectations.h"
 
+// Empty for an edition whose expectations the program does not link.
 inline std::vector<ExpectedImage> expectedImages(const std::string& edition) {
-  if (edition == "quillonHX")
-    return {{12128, 1260, 550, 1, 1, 630, 275},   {12129, 120, 504, 3, 1, 60, 84},
-            {12151, 200, 84, 1, 1, 100, 42},      {12152, 226, 94, 1, 1, 113, 47},
-            {12153, 200, 84, 1, 1, 100, 42},      {12171, 1596, 1368, 41, 7, 114, 114},
-            {12172, 148, 1924, 13, 1, 74, 74},    {12173, 142, 1924, 13, 1, 71, 74},
-            {12176, 1632, 1712, 61, 8, 102, 107}, {12177, 1632, 1712, 61, 8, 102, 107},
-            {12178, 1824, 1824, 61, 8, 114, 114}, {12179, 144, 740, 5, 1, 72, 74},
-            {12180, 76, 380, 5, 1, 38, 38},       {12181, 228, 2052, 9, 1, 114, 114},
-            {12182, 76, 684, 9, 1, 38, 38},       {12185, 88, 288, 2, 1, 44, 72},
-            {12190, 92, 76, 2, 1, 46, 19},        {12191, 90, 76, 2, 1, 45, 19},
-            {12200, 1260, 550, 1, 1, 630, 275},   {90001, 240, 240, 1, 1, 120, 120}};
-  if (edition == "quillon")
-    return {{12128, 800, 550, 1, 1, 400, 275},    {12129, 212, 468, 3, 1, 106, 78},
-            {12130, 62, 434, 7, 1, 31, 31},       {12139, 62, 434, 7, 1, 31, 31},
-            {12151, 200, 86, 1, 1, 100, 43},      {12152, 226, 92, 1, 1, 113, 46},
-            {12153, 200, 86, 1, 1, 100, 43},      {12171, 1596, 1368, 41, 7, 114, 114},
-            {12173, 1140, 1140, 21, 5, 114, 114}, {12177, 1824, 1824, 61, 8, 114, 114},
-            {12181, 140, 980, 7, 1, 70, 70},      {12200, 800, 550, 1, 1, 400, 275},
-            {90001, 240, 240, 1, 1, 120, 120}};
-  if (edition == "testedition")
-    return {{100, 20, 10, 1, 1, 10, 5},
-            {101, 8, 24, 3, 1, 4, 4},
-            {102, 6, 8, 1, 1, 3, 4},
-            {103, 0, 0, 1, 1, 0, 0},
-            {90001, 240, 240, 1, 1, 120, 120}};
-  return {};
+  const EditionExpectations* expectations = editionExpectations(edition);
+  return expectations ? expectations->images : std::vector<ExpectedImage>();
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -86,9 +87,11 @@ class PrivateXServer {
   PrivateXServer() {
     int display = 90 + static_cast<int>(getpid() % 400);
     while (pathExists(socketPath(display)) || pathExists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
-    // Appended, not concatenated: GCC 12's Release inlining warns wrongly (-Wrestrict) on ":" + string.
-    name = ":";
-    name += std::to_string(display);
+    // Built and moved in: GCC 12's Release inlining warns wrongly (-Wrestrict) when
+    // a literal is assigned to the string or concatenated with one.
+    std::string displayName(1, ':');
+    displayName += std::to_string(display);
+    name = std::move(displayName);
     // -noreset: the server must not restart when the test's last client
     // leaves, or a reconnect races the restart.
     pid = spawnQuiet({"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});

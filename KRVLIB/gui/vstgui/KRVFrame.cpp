@@ -1,6 +1,7 @@
 #include "KRVFrame.h"
 
 #include "KRVZoomRule.h"
+#include "TkBitmap.h"
 
 namespace Halcyra {
 
@@ -43,6 +44,11 @@ bool KRVFrame::setZoom(double factor) {
   krvtk::Frame::setZoom(zoomFactor);
   invalid();
   return true;
+}
+
+bool KRVFrame::copyPicture(uint8_t* pixels, int32_t width, int32_t height, int32_t stride) {
+  updateNow();
+  return getBackBuffer()->copyPixels(pixels, width, height, stride);
 }
 
 }  // namespace Halcyra

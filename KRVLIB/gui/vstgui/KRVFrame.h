@@ -23,6 +23,10 @@ class KRVFrame : public krvtk::Frame {
   bool setZoom(double factor);
   double getZoomFactor() const { return zoomFactor; }
 
+  // Draws what is due and copies the frame's picture (premultiplied 32-bit
+  // ARGB, rows of `stride` bytes) as far as both reach; false without picture.
+  bool copyPicture(uint8_t* pixels, int32_t width, int32_t height, int32_t stride);
+
   bool isMouseInside() const { return mouseInside != 0; }
   uint32_t getPressedButtons() const { return pressedButtons; }
   // Where the last press went down (window pixels) and how many presses came,

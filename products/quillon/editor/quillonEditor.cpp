@@ -28,17 +28,76 @@ constexpr const char* kValveLevelTip = "Sets up a valve processing reference lev
 constexpr const char* kCreditLine = "AAX Native by Avid Technology";
 
 // The three stepped knobs drag over the same range with shift held.
-constexpr PanelKnobRow kTimeRow{kTime, 28, 143, kQuillonImageTimeKnob, 21, 5, 0.5, 300, 0.1, 0.5, kTimeTip};
-constexpr PanelKnobRow kCompressionRow{
-    kCompression, 143, 143, kQuillonImageCompressionKnob, 41, 7, 0.5, 300, 0.05, 0.2, kCompressionTip};
+constexpr PanelKnobRow kTimeRow{.tag = kTime,
+                                .left = 28,
+                                .top = 143,
+                                .image = kQuillonImageTimeKnob,
+                                .frames = 21,
+                                .columns = 5,
+                                .reset = 0.5,
+                                .dragRange = 300,
+                                .wheelStep = 0.1,
+                                .fineWheelFactor = 0.5,
+                                .tooltip = kTimeTip};
+constexpr PanelKnobRow kCompressionRow{.tag = kCompression,
+                                       .left = 143,
+                                       .top = 143,
+                                       .image = kQuillonImageCompressionKnob,
+                                       .frames = 41,
+                                       .columns = 7,
+                                       .reset = 0.5,
+                                       .dragRange = 300,
+                                       .wheelStep = 0.05,
+                                       .fineWheelFactor = 0.2,
+                                       .tooltip = kCompressionTip};
 // The output knob resets to 0, not to the parameter's default.
-constexpr PanelKnobRow kOutputRow{kOutput,  258, 143,       kQuillonImageOutputKnob, 61, 8, 0.0, 300,
-                                  1.0 / 60, 0.2, kOutputTip};
-constexpr PanelKnobRow kRatioRow{kRatio, 50, 50, kQuillonImageRatioKnob, 7, 1, 0.5, 150, 1.0 / 6, 1, kRatioTip, 150};
-constexpr PanelKnobRow kAttackRatioRow{
-    kAttackRatio, 31, 123, kQuillonImageAttackRatioKnob, 7, 1, 0.5, 100, 1.0 / 7, 1, kAttackRatioTip, 100};
-constexpr PanelKnobRow kValveLevelRow{kValveLevel,    267, 92, kQuillonImageValveLevelKnob, 7, 1, 0.5, 100, 1.0 / 7, 1,
-                                      kValveLevelTip, 100};
+constexpr PanelKnobRow kOutputRow{.tag = kOutput,
+                                  .left = 258,
+                                  .top = 143,
+                                  .image = kQuillonImageOutputKnob,
+                                  .frames = 61,
+                                  .columns = 8,
+                                  .reset = 0.0,
+                                  .dragRange = 300,
+                                  .wheelStep = 1.0 / 60,
+                                  .fineWheelFactor = 0.2,
+                                  .tooltip = kOutputTip};
+constexpr PanelKnobRow kRatioRow{.tag = kRatio,
+                                 .left = 50,
+                                 .top = 50,
+                                 .image = kQuillonImageRatioKnob,
+                                 .frames = 7,
+                                 .columns = 1,
+                                 .reset = 0.5,
+                                 .dragRange = 150,
+                                 .wheelStep = 1.0 / 6,
+                                 .fineWheelFactor = 1,
+                                 .tooltip = kRatioTip,
+                                 .fineDragRange = 150};
+constexpr PanelKnobRow kAttackRatioRow{.tag = kAttackRatio,
+                                       .left = 31,
+                                       .top = 123,
+                                       .image = kQuillonImageAttackRatioKnob,
+                                       .frames = 7,
+                                       .columns = 1,
+                                       .reset = 0.5,
+                                       .dragRange = 100,
+                                       .wheelStep = 1.0 / 7,
+                                       .fineWheelFactor = 1,
+                                       .tooltip = kAttackRatioTip,
+                                       .fineDragRange = 100};
+constexpr PanelKnobRow kValveLevelRow{.tag = kValveLevel,
+                                      .left = 267,
+                                      .top = 92,
+                                      .image = kQuillonImageValveLevelKnob,
+                                      .frames = 7,
+                                      .columns = 1,
+                                      .reset = 0.5,
+                                      .dragRange = 100,
+                                      .wheelStep = 1.0 / 7,
+                                      .fineWheelFactor = 1,
+                                      .tooltip = kValveLevelTip,
+                                      .fineDragRange = 100};
 
 KRVAnimKnob* makeKnob(const PanelKnobRow& row) { return makePanelKnob<KRVAnimKnob>(row, quillonPanelImage(row.image)); }
 

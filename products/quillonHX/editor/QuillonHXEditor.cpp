@@ -14,7 +14,7 @@
 #include "KRVViewContainer.h"
 #include "PanelControls.h"
 #include "QuillonHXFont.h"
-#include "QuillonHXImages.h"
+#include "QuillonHXPanelImages.h"
 #include "QuillonHXParameterTable.h"
 #include "QuillonHXTextToValue.h"
 
@@ -33,21 +33,118 @@ constexpr const char* kMakeupTip = "Sets the compression make-up gain";
 constexpr const char* kCompressionTip = "Controls the amount of gain reduction by adjusting the threshold point";
 constexpr const char* kWetTip = "Controls the level of the processed signal";
 
-constexpr PanelKnobRow kModeRow{kQuillonHXMode, 394, 48, kImageModeKnob, 5, 1, 0.5, 150, 0.25, 1, nullptr};
-constexpr PanelKnobRow kAttackRow{kQuillonHXAttack, 48, 45, kImageAttackKnob, 13, 1, 0.5, 150, 1.0 / 12, 1, kAttackTip};
-constexpr PanelKnobRow kReleaseRow{kQuillonHXRelease, 165, 45,         kImageReleaseKnob, 13, 1, 0.5, 150,
-                                   1.0 / 12,          1,   kReleaseTip};
-constexpr PanelKnobRow kScHpfRow{kQuillonHXScHpf, 469, 85, kImageScHpfKnob, 9, 1, 0.5, 100, 0.125, 1, kScHpfTip};
-constexpr PanelKnobRow kValveRow{kQuillonHXValve, 469, 46, kImageValveKnob, 5, 1, 0.5, 100, 0.25, 1, kValveTip};
+constexpr PanelKnobRow kModeRow{.tag = kQuillonHXMode,
+                                .left = 394,
+                                .top = 48,
+                                .image = kImageModeKnob,
+                                .frames = 5,
+                                .columns = 1,
+                                .reset = 0.5,
+                                .dragRange = 150,
+                                .wheelStep = 0.25,
+                                .fineWheelFactor = 1,
+                                .tooltip = nullptr};
+constexpr PanelKnobRow kAttackRow{.tag = kQuillonHXAttack,
+                                  .left = 48,
+                                  .top = 45,
+                                  .image = kImageAttackKnob,
+                                  .frames = 13,
+                                  .columns = 1,
+                                  .reset = 0.5,
+                                  .dragRange = 150,
+                                  .wheelStep = 1.0 / 12,
+                                  .fineWheelFactor = 1,
+                                  .tooltip = kAttackTip};
+constexpr PanelKnobRow kReleaseRow{.tag = kQuillonHXRelease,
+                                   .left = 165,
+                                   .top = 45,
+                                   .image = kImageReleaseKnob,
+                                   .frames = 13,
+                                   .columns = 1,
+                                   .reset = 0.5,
+                                   .dragRange = 150,
+                                   .wheelStep = 1.0 / 12,
+                                   .fineWheelFactor = 1,
+                                   .tooltip = kReleaseTip};
+constexpr PanelKnobRow kScHpfRow{.tag = kQuillonHXScHpf,
+                                 .left = 469,
+                                 .top = 85,
+                                 .image = kImageScHpfKnob,
+                                 .frames = 9,
+                                 .columns = 1,
+                                 .reset = 0.5,
+                                 .dragRange = 100,
+                                 .wheelStep = 0.125,
+                                 .fineWheelFactor = 1,
+                                 .tooltip = kScHpfTip};
+constexpr PanelKnobRow kValveRow{.tag = kQuillonHXValve,
+                                 .left = 469,
+                                 .top = 46,
+                                 .image = kImageValveKnob,
+                                 .frames = 5,
+                                 .columns = 1,
+                                 .reset = 0.5,
+                                 .dragRange = 100,
+                                 .wheelStep = 0.25,
+                                 .fineWheelFactor = 1,
+                                 .tooltip = kValveTip};
 // The make-up knob resets to 0.2, not to the parameter's default.
-constexpr PanelKnobRow kMakeupRow{kQuillonHXMakeup, 258, 141,       kImageMakeupKnob, 61, 8, 0.2, 300,
-                                  1.0 / 60,         0.2, kMakeupTip};
-constexpr PanelKnobRow kDryRow{kQuillonHXDry, 379, 148, kImageDryKnob, 61, 8, 0.0, 300, 1.0 / 60, 0.2, nullptr};
-constexpr PanelKnobRow kCompressionRow{
-    kQuillonHXCompression, 143, 141, kImageCompressionKnob, 41, 7, 0.5, 300, 0.05, 0.2, kCompressionTip};
-constexpr PanelKnobRow kWetRow{kQuillonHXWet, 493, 148, kImageWetKnob, 61, 8, 0.8, 300, 1.0 / 60, 0.2, kWetTip};
+constexpr PanelKnobRow kMakeupRow{.tag = kQuillonHXMakeup,
+                                  .left = 258,
+                                  .top = 141,
+                                  .image = kImageMakeupKnob,
+                                  .frames = 61,
+                                  .columns = 8,
+                                  .reset = 0.2,
+                                  .dragRange = 300,
+                                  .wheelStep = 1.0 / 60,
+                                  .fineWheelFactor = 0.2,
+                                  .tooltip = kMakeupTip};
+constexpr PanelKnobRow kDryRow{.tag = kQuillonHXDry,
+                               .left = 379,
+                               .top = 148,
+                               .image = kImageDryKnob,
+                               .frames = 61,
+                               .columns = 8,
+                               .reset = 0.0,
+                               .dragRange = 300,
+                               .wheelStep = 1.0 / 60,
+                               .fineWheelFactor = 0.2,
+                               .tooltip = nullptr};
+constexpr PanelKnobRow kCompressionRow{.tag = kQuillonHXCompression,
+                                       .left = 143,
+                                       .top = 141,
+                                       .image = kImageCompressionKnob,
+                                       .frames = 41,
+                                       .columns = 7,
+                                       .reset = 0.5,
+                                       .dragRange = 300,
+                                       .wheelStep = 0.05,
+                                       .fineWheelFactor = 0.2,
+                                       .tooltip = kCompressionTip};
+constexpr PanelKnobRow kWetRow{.tag = kQuillonHXWet,
+                               .left = 493,
+                               .top = 148,
+                               .image = kImageWetKnob,
+                               .frames = 61,
+                               .columns = 8,
+                               .reset = 0.8,
+                               .dragRange = 300,
+                               .wheelStep = 1.0 / 60,
+                               .fineWheelFactor = 0.2,
+                               .tooltip = kWetTip};
 // One notch of the nine the wheel needs over the whole travel leaves the ratio where it is.
-constexpr PanelKnobRow kRatioRow{kQuillonHXRatio, 28, 141, kImageRatioKnob, 9, 1, 0.5, 300, 1.0 / 9, 1, nullptr};
+constexpr PanelKnobRow kRatioRow{.tag = kQuillonHXRatio,
+                                 .left = 28,
+                                 .top = 141,
+                                 .image = kImageRatioKnob,
+                                 .frames = 9,
+                                 .columns = 1,
+                                 .reset = 0.5,
+                                 .dragRange = 300,
+                                 .wheelStep = 1.0 / 9,
+                                 .fineWheelFactor = 1,
+                                 .tooltip = nullptr};
 
 // An edit knob's strip of read-out text below the frame.
 constexpr double kReadoutExtraHeight = 10;

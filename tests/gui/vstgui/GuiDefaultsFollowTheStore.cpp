@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <limits>
-#include <string>
 
 #include "CKRVFontWrapper.h"
+#include "EditionExpectations.h"
 #include "KRVGlobalSetting.h"
 #include "KRVGuiDefaults.h"
 #include "KRVParameterModel.h"
@@ -16,13 +16,6 @@
 #include "PresetTestEnvironment.h"
 
 namespace {
-
-struct SettingNumbers {
-  const char* edition;
-  int32_t hints, zoom;
-};
-
-constexpr SettingNumbers kNumbers[] = {{"testedition", 48, 50}, {"quillonHX", 84, 86}, {"quillon", 57, 59}};
 
 class GuiDefaults : public PresetTestEnvironment {
  protected:
@@ -43,12 +36,10 @@ class GuiDefaults : public PresetTestEnvironment {
 }  // namespace
 
 TEST_F(GuiDefaults, SettingsAreTheEditionsNumbersAfterItsParameters) {
-  const SettingNumbers* own = nullptr;
-  for (const SettingNumbers& n : kNumbers)
-    if (std::string(n.edition) == KRV_EDITION_ID) own = &n;
-  ASSERT_NE(own, nullptr) << KRV_EDITION_ID;
-  EXPECT_EQ(kKRVHintsSettingNumber, own->hints);
-  EXPECT_EQ(kKRVZoomSettingNumber, own->zoom);
+  const EditionExpectations* want = editionExpectations(KRV_EDITION_ID);
+  ASSERT_NE(want, nullptr) << "no expectations of " << KRV_EDITION_ID;
+  EXPECT_EQ(kKRVHintsSettingNumber, want->hintsSetting);
+  EXPECT_EQ(kKRVZoomSettingNumber, want->zoomSetting);
 }
 
 TEST_F(GuiDefaults, DefaultZoomAndHintsFollowWhatTheStoreHolds) {

@@ -8,6 +8,7 @@
 
 #include "CaseNames.h"
 #include "EngineHarness.h"
+#include "QuillonHXParameterTable.h"
 
 namespace {
 
@@ -61,9 +62,10 @@ class EnvelopeTiming : public ::testing::TestWithParam<TimingCase> {};
 
 TEST_P(EnvelopeTiming, MatchesTheTimeMapping) {
   const TimingCase& c = GetParam();
-  const int32_t slot = c.attack ? 5 : 6;
+  const int32_t slot = c.attack ? kQuillonHXAttack : kQuillonHXRelease;
   const double time = std::pow(100.0, c.timeValue) * 0.005;
-  auto engine = makeEngine(with(plainWet(), {{2, 1.0}, {7, 0.0}, {8, 1.0}, {slot, c.timeValue}}));
+  auto engine = makeEngine(with(
+      plainWet(), {{kQuillonHXScHpf, 1.0}, {kQuillonHXRatio, 0.0}, {kQuillonHXCompression, 1.0}, {slot, c.timeValue}}));
   const double drive = 128;
   const double gain = drive * std::sqrt(0.7071) * sidechainGainAt(12, 4000);
   const double quiet = 0.3 / gain, loud = 3 / gain;  // E of 0.3 and 3
@@ -93,7 +95,11 @@ TEST(EnvelopeTiming, AutomaticTimingSpeedsUpRisingLevels) {
   // speed factor exceeds its steady value: the attack finishes sooner than with
   // automatic timing's steady factor alone would allow.
   auto settle = [](double autoTimes) {
-    auto engine = makeEngine(with(plainWet(), {{2, 1.0}, {4, autoTimes}, {5, 1.0}, {7, 0.0}, {8, 1.0}}));
+    auto engine = makeEngine(with(plainWet(), {{kQuillonHXScHpf, 1.0},
+                                               {kQuillonHXAutoTimes, autoTimes},
+                                               {kQuillonHXAttack, 1.0},
+                                               {kQuillonHXRatio, 0.0},
+                                               {kQuillonHXCompression, 1.0}}));
     const double gain = 128 * std::sqrt(0.7071) * sidechainGainAt(12, 4000);
     const size_t hold = 96000;
     const double w = 2 * kPi * 4000 / kRate;

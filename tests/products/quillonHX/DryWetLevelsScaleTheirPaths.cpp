@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EngineHarness.h"
+#include "QuillonHXParameterTable.h"
 
 namespace {
 
@@ -25,7 +26,11 @@ TEST(DryWet, DryAloneScalesTheModesComponentByTheDryLevel) {
   const Stereo in = program(20000, 5);
   for (const double mode : kEveryMode) {
     for (const double steps : {240.0, 180.0, 0.0}) {  // 0 dB, a factor 1/2, the minimum 1/16
-      auto engine = makeEngine(with(plainWet(), {{1, mode}, {8, 1.0}, {10, 1.0}, {11, levelValue(steps)}, {12, 0.0}}));
+      auto engine = makeEngine(with(plainWet(), {{kQuillonHXMode, mode},
+                                                 {kQuillonHXCompression, 1.0},
+                                                 {kQuillonHXDryStatus, 1.0},
+                                                 {kQuillonHXDry, levelValue(steps)},
+                                                 {kQuillonHXWetStatus, 0.0}}));
       const double level = std::pow(32.0, steps / 300) * 0.0625;
       EXPECT_LT(worstMixError(run(*engine, in), in, mixFor(mode, level)), 1e-6) << mode << " " << steps;
     }
@@ -48,7 +53,8 @@ TEST(DryWet, WetLevelAndMakeUpScaleTheCompressedSignal) {
       {1.0, 1.0, floorGain(4) * 32 * 2},
   };
   for (const Case& c : cases) {
-    auto engine = makeEngine(with(plainWet(), {{8, 1.0}, {9, c.makeup}, {13, c.wet}}));
+    auto engine = makeEngine(
+        with(plainWet(), {{kQuillonHXCompression, 1.0}, {kQuillonHXMakeup, c.makeup}, {kQuillonHXWet, c.wet}}));
     const Stereo out = run(*engine, in);
     EXPECT_LT(worstDeviation(out, in, c.expectedScale), 1e-6 * 1e-4 * c.expectedScale + 1e-11)
         << c.makeup << " " << c.wet;
@@ -56,13 +62,13 @@ TEST(DryWet, WetLevelAndMakeUpScaleTheCompressedSignal) {
 }
 
 TEST(DryWet, ALevelSwitchedBackOnFadesInFromSilence) {
-  auto engine = makeEngine(with(plainWet(), {{8, 0.0}}));
+  auto engine = makeEngine(with(plainWet(), {{kQuillonHXCompression, 0.0}}));
   const Stereo in = makeStereo(1, [](size_t) { return std::pair{0.001, 0.001}; });
   Stereo block = makeStereo(4000, [](size_t) { return std::pair{0.001, 0.001}; });
   run(*engine, block);
-  engine->setParameter(12, 0.0);
+  engine->setParameter(kQuillonHXWetStatus, 0.0);
   EXPECT_EQ(run(*engine, in).left[0], 0.0f) << "WetStatus off silences the wet path at once";
-  engine->setParameter(12, 1.0);
+  engine->setParameter(kQuillonHXWetStatus, 1.0);
   const Stereo faded = run(*engine, block);
   EXPECT_LT(faded.left[0], 0.0011 * 0.001 * 1.1);  // one smoothing step of 0.001
   EXPECT_GT(faded.left[3999], 0.9 * 0.001 * floorGain(4));

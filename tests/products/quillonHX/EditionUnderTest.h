@@ -27,14 +27,26 @@ struct EditionUnderTest {
   // Settings that between them run every stereo mode, curve kind, valve and timing path.
   static std::vector<std::pair<const char*, engine_test::Settings>> kernelPaths() {
     using namespace engine_test;
-    const Settings base = {{0, value::kClear}, {8, 0.8}, {5, 0.2}, {6, 0.3}, {10, 1.0}, {11, 0.4}};
+    const Settings base = {{kQuillonHXProcess, value::kClear}, {kQuillonHXCompression, 0.8}, {kQuillonHXAttack, 0.2},
+                           {kQuillonHXRelease, 0.3},           {kQuillonHXDryStatus, 1.0},   {kQuillonHXDry, 0.4}};
     return {
         {"defaults", {}},
-        {"Clear auto M ratio 0", with(base, {{1, value::kModeM}, {4, 1.0}, {7, 0.0}})},
-        {"Clear manual OO ratio 8", with(base, {{1, value::kModeOO}, {4, 0.0}, {7, 1.0}})},
-        {"Valve auto S ratio 5", with(base, {{0, value::kValve}, {1, value::kModeS}, {4, 1.0}, {7, 0.625}})},
-        {"Valve manual L ratio 7", with(base, {{0, value::kValve}, {1, value::kModeL}, {4, 0.0}, {7, 0.875}})},
-        {"Valve auto R ratio 3 low", with(base, {{0, value::kValve}, {1, value::kModeR}, {3, 1.0}, {7, 0.375}})},
+        {"Clear auto M ratio 0",
+         with(base, {{kQuillonHXMode, value::kModeM}, {kQuillonHXAutoTimes, 1.0}, {kQuillonHXRatio, 0.0}})},
+        {"Clear manual OO ratio 8",
+         with(base, {{kQuillonHXMode, value::kModeOO}, {kQuillonHXAutoTimes, 0.0}, {kQuillonHXRatio, 1.0}})},
+        {"Valve auto S ratio 5", with(base, {{kQuillonHXProcess, value::kValve},
+                                             {kQuillonHXMode, value::kModeS},
+                                             {kQuillonHXAutoTimes, 1.0},
+                                             {kQuillonHXRatio, 0.625}})},
+        {"Valve manual L ratio 7", with(base, {{kQuillonHXProcess, value::kValve},
+                                               {kQuillonHXMode, value::kModeL},
+                                               {kQuillonHXAutoTimes, 0.0},
+                                               {kQuillonHXRatio, 0.875}})},
+        {"Valve auto R ratio 3 low", with(base, {{kQuillonHXProcess, value::kValve},
+                                                 {kQuillonHXMode, value::kModeR},
+                                                 {kQuillonHXValve, 1.0},
+                                                 {kQuillonHXRatio, 0.375}})},
     };
   }
 };

@@ -7,6 +7,7 @@
 
 #include "CaseNames.h"
 #include "EngineHarness.h"
+#include "QuillonHXParameterTable.h"
 
 namespace {
 
@@ -30,8 +31,11 @@ class SteadyGain : public ::testing::TestWithParam<KnownLevel> {};
 
 TEST_P(SteadyGain, EqualsCurveAtEnvelopeAndMeterShowsReduction) {
   const KnownLevel& c = GetParam();
-  auto engine =
-      makeEngine(with(plainWet(), {{2, 1.0}, {5, 0.5}, {6, 0.0}, {7, value::ratio(c.ratioStep)}, {8, c.compression}}));
+  auto engine = makeEngine(with(plainWet(), {{kQuillonHXScHpf, 1.0},
+                                             {kQuillonHXAttack, 0.5},
+                                             {kQuillonHXRelease, 0.0},
+                                             {kQuillonHXRatio, value::ratio(c.ratioStep)},
+                                             {kQuillonHXCompression, c.compression}}));
   const double amplitude = c.level / (c.drive * std::sqrt(0.7071) * sidechainGainAt(12, 4000));
   const Stereo in = quadrature(3 * 48000, amplitude, 4000);
   const Stereo out = run(*engine, in);
@@ -61,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(EveryRatioStep, SteadyGain, ::testing::ValuesIn(knownLe
 TEST(SteadyGain, RatioOutsideTheTableUsesTheNearestEnd) {
   // Ratio 1.5 is step 12 (stored as 8); -0.5 is step -3 (stored as 0).
   for (const auto& [ratio, step] : {std::pair{1.5, 8}, std::pair{-0.5, 0}}) {
-    auto engine = makeEngine(with(plainWet(), {{2, 1.0}, {6, 0.0}, {7, ratio}, {8, kCompressionForDrive4}}));
+    auto engine = makeEngine(with(plainWet(), {{kQuillonHXScHpf, 1.0},
+                                               {kQuillonHXRelease, 0.0},
+                                               {kQuillonHXRatio, ratio},
+                                               {kQuillonHXCompression, kCompressionForDrive4}}));
     const double amplitude = 1.5 / (4 * std::sqrt(0.7071) * sidechainGainAt(12, 4000));
     run(*engine, quadrature(2 * 48000, amplitude, 4000));
     EXPECT_NEAR(meterOf(*engine), 1 - expectedCurveGain(step, 1.5), 2e-6) << ratio;

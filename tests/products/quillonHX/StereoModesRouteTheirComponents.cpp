@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EngineHarness.h"
+#include "QuillonHXParameterTable.h"
 
 namespace {
 
@@ -17,13 +18,15 @@ TEST(StereoModes, ModeLLeavesRightAndModeRLeavesLeftBitIdentical) {
   in.right[10] = -0.0f;
   in.left[11] = 1e-40f;  // a float denormal survives the round trip too
   for (const double process : {value::kClear, value::kValve}) {
-    auto left = makeEngine(with(plainWet(), {{0, process}, {1, value::kModeL}, {8, 1.0}}));
+    auto left = makeEngine(with(
+        plainWet(), {{kQuillonHXProcess, process}, {kQuillonHXMode, value::kModeL}, {kQuillonHXCompression, 1.0}}));
     const Stereo outL = run(*left, in);
     EXPECT_TRUE(bitIdentical(outL.right, in.right));
     EXPECT_FALSE(bitIdentical(outL.left, in.left));
     EXPECT_GT(meterOf(*left), 0.1);
 
-    auto right = makeEngine(with(plainWet(), {{0, process}, {1, value::kModeR}, {8, 1.0}}));
+    auto right = makeEngine(with(
+        plainWet(), {{kQuillonHXProcess, process}, {kQuillonHXMode, value::kModeR}, {kQuillonHXCompression, 1.0}}));
     const Stereo outR = run(*right, in);
     EXPECT_TRUE(bitIdentical(outR.left, in.left));
     EXPECT_FALSE(bitIdentical(outR.right, in.right));
@@ -38,7 +41,7 @@ TEST(StereoModes, MidAndSideModesScaleOnlyTheirOwnComponent) {
     bool keepsSide;
   };
   for (const Case c : {Case{value::kModeM, true}, Case{value::kModeS, false}}) {
-    auto engine = makeEngine(with(plainWet(), {{1, c.mode}, {8, 1.0}}));
+    auto engine = makeEngine(with(plainWet(), {{kQuillonHXMode, c.mode}, {kQuillonHXCompression, 1.0}}));
     const Stereo out = run(*engine, in);
     EXPECT_GT(meterOf(*engine), 0.1) << "the test needs real compression";
     double worst = 0;
@@ -59,7 +62,7 @@ TEST(StereoModes, BelowTheDetectorFloorEveryModeIsLinear) {
   });
   for (const double mode : kEveryMode) {
     // The strongest drive keeps the noise floor (1e-10 / drive) far below the signal.
-    auto engine = makeEngine(with(plainWet(), {{1, mode}, {8, 1.0}}));
+    auto engine = makeEngine(with(plainWet(), {{kQuillonHXMode, mode}, {kQuillonHXCompression, 1.0}}));
     const Stereo out = run(*engine, in);
     EXPECT_LT(worstMixError(out, in, mixFor(mode, floorGain(4))), 2e-11) << "mode " << mode;
   }
@@ -70,11 +73,11 @@ TEST(StereoModes, BelowTheDetectorFloorEveryModeIsLinear) {
 TEST(StereoModes, MonoOutputCarriesTheProcessedSignalInEveryMode) {
   const Stereo src = loudProgram();
   for (const double mode : kEveryMode) {
-    auto stereo = makeEngine(with(plainWet(), {{1, mode}, {8, 1.0}}));
+    auto stereo = makeEngine(with(plainWet(), {{kQuillonHXMode, mode}, {kQuillonHXCompression, 1.0}}));
     const Stereo both = run(*stereo, Stereo{src.left, src.left});
     const std::vector<float>& processed = mode == value::kModeR ? both.right : both.left;
 
-    auto mono = makeEngine(with(plainWet(), {{1, mode}, {8, 1.0}}));
+    auto mono = makeEngine(with(plainWet(), {{kQuillonHXMode, mode}, {kQuillonHXCompression, 1.0}}));
     std::vector<float> buffer = src.left;
     float* inputs[2] = {buffer.data(), nullptr};
     float* outputs[2] = {buffer.data(), nullptr};
@@ -91,8 +94,10 @@ TEST(StereoModes, MonoOutputCarriesTheProcessedSignalInEveryMode) {
 
 TEST(StereoModes, OutOfRangeModeKeepsThePreviousOne) {
   const Stereo in = loudProgram();
-  auto reference = makeEngine(with(plainWet(), {{1, value::kModeL}, {8, 1.0}}));
-  auto engine = makeEngine(with(plainWet(), {{1, value::kModeL}, {8, 1.0}, {1, 1.2}, {1, -0.5}}));
+  auto reference = makeEngine(with(plainWet(), {{kQuillonHXMode, value::kModeL}, {kQuillonHXCompression, 1.0}}));
+  auto engine = makeEngine(with(
+      plainWet(),
+      {{kQuillonHXMode, value::kModeL}, {kQuillonHXCompression, 1.0}, {kQuillonHXMode, 1.2}, {kQuillonHXMode, -0.5}}));
   EXPECT_TRUE(bitIdentical(run(*engine, in).left, run(*reference, in).left));
 }
 

@@ -7,6 +7,7 @@
 
 #include "CaseNames.h"
 #include "EngineHarness.h"
+#include "QuillonHXParameterTable.h"
 
 namespace {
 
@@ -31,8 +32,12 @@ class ValveStage : public ::testing::TestWithParam<ValveCase> {};
 
 TEST_P(ValveStage, DcOutputFollowsTheValveCurve) {
   const ValveCase& c = GetParam();
-  auto engine = makeEngine(with(
-      plainWet(), {{0, value::kValve}, {2, 0.0}, {3, c.valveValue}, {6, 0.0}, {7, 1.0}, {8, kCompressionForDrive4}}));
+  auto engine = makeEngine(with(plainWet(), {{kQuillonHXProcess, value::kValve},
+                                             {kQuillonHXScHpf, 0.0},
+                                             {kQuillonHXValve, c.valveValue},
+                                             {kQuillonHXRelease, 0.0},
+                                             {kQuillonHXRatio, 1.0},
+                                             {kQuillonHXCompression, kCompressionForDrive4}}));
   const Stereo in = makeStereo(48000, [&](size_t) { return std::pair{c.input, c.input}; });
   const Stereo out = run(*engine, in);
   const double K = 2.8, J = 1 / K;  // ratio step 8
@@ -56,8 +61,8 @@ TEST(ValveStage, SmallSignalsPassAsInClear) {
   const Stereo in = makeStereo(20000, [](size_t i) {
     return std::pair{1e-4 * std::sin(i * 0.01), 1e-4 * std::cos(i * 0.01)};
   });
-  auto clear = makeEngine(with(plainWet(), {{8, 1.0}}));
-  auto valve = makeEngine(with(plainWet(), {{0, value::kValve}, {8, 1.0}}));
+  auto clear = makeEngine(with(plainWet(), {{kQuillonHXCompression, 1.0}}));
+  auto valve = makeEngine(with(plainWet(), {{kQuillonHXProcess, value::kValve}, {kQuillonHXCompression, 1.0}}));
   const Stereo a = run(*clear, in), b = run(*valve, in);
   for (size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(a.left[i], b.left[i], 1e-6 * 1e-4) << i;
 }

@@ -6,7 +6,6 @@
 #include "KRVProductHooks.h"
 #include "KRV_AAX_ControllerWrapper.h"
 #include "KRV_AAX_GUIWrapper.h"
-#include "TkBitmap.h"
 
 KRV_AAX_EditorWrapper::KRV_AAX_EditorWrapper() = default;
 
@@ -82,6 +81,5 @@ void KRV_AAX_EditorWrapper::playHeadlessInput(AAX_SHeadlessView& view) {
 
 void KRV_AAX_EditorWrapper::drawHeadlessPicture(AAX_SHeadlessView& view) {
   if (!frame || !view.pixels) return;
-  frame->updateNow();
-  if (frame->getBackBuffer()->copyPixels(view.pixels, view.width, view.height, view.stride)) ++view.pictures;
+  if (getKRVFrame()->copyPicture(view.pixels, view.width, view.height, view.stride)) ++view.pictures;
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "AAX_CEffectGUI.h"
+#include "KRVFrame.h"
 #include "KRVParameterModel.h"
 #include "KRV_AAX_ClassNames.h"
-#include "TkFrame.h"
 
 class KRV_AAX_ControllerWrapper;
 class KRV_AAX_EditorWrapper;

@@ -1,4 +1,4 @@
-#include "QuillonHXImages.h"
+#include "QuillonHXPanelImages.h"
 
 #include "ProductImage.h"
 
