@@ -21,7 +21,7 @@ KRV_INLINE void cutoffsWith(const double* fast, const double* slow, int32_t n, d
 }
 
 [[gnu::target("avx512f,avx512dq")]] void cutoffsAvx512(const double* fast, const double* slow, int32_t n, double timeA,
-                                         double* cutoffA, double timeB, double* cutoffB) {
+                                                       double* cutoffA, double timeB, double* cutoffB) {
   cutoffsWith<KRVDouble8>(fast, slow, n, timeA, cutoffA, timeB, cutoffB);
 }
 

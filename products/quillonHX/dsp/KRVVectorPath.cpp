@@ -25,8 +25,7 @@ bool krvVectorPathSupported(KRVVectorPath path) {
     case KRVVectorPath::kAvx2:
       return __builtin_cpu_supports("avx2");
     case KRVVectorPath::kAvx512:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
-             __builtin_cpu_supports("avx512dq");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
   }
   return false;
 }
