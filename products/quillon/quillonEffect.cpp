@@ -37,7 +37,7 @@ int32_t quillonEffect::attackStepsFor(int32_t step) {
 
 template <typename Sample>
 void quillonEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
-  if (processMode == 0) {
+  if (processMode == kProcessOff) {
     bypass(inputs, outputs, frames);
     return;
   }

@@ -7,6 +7,7 @@
 #include "KRVBiquad.h"
 #include "KRVEngineBase.h"
 #include "KRVNoiseState.h"
+#include "KRVProcessMode.h"
 #include "quillonKernelScratch.h"
 
 class quillonEffect : public KRVEngineBase<quillonEffect> {
@@ -57,8 +58,8 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
 
   struct BlockSettings {
     int32_t ratioStep;   // clamped to the table
-    double valveDrive;   // J'
-    double valveOutput;  // K'
+    double valveDrive;   // the Valve step's drive over the ratio step's scale
+    double valveOutput;  // the Valve step's output times the ratio step's scale
   };
   BlockSettings prepareBlock();
 
@@ -67,7 +68,7 @@ class quillonEffect : public KRVEngineBase<quillonEffect> {
   void setValveLevel(double f);
 
   double sampleRate = 44100.0;
-  int32_t processMode = 0;
+  int32_t processMode = kProcessOff;
   double driveTarget = 1.0;
   double driveSmoothed = 1.0;
   double inverseDrive = 1.0;

@@ -27,7 +27,8 @@ namespace {
 
 constexpr int32_t kRatioSteps = 7;
 
-// Valve output scale K of each ratio step; the valve drive is 1 / K.
+// Each ratio step scales the valve's output by this and its drive by the inverse,
+// so the valve stays at unity gain for small signals.
 constexpr double kRatioScale[kRatioSteps] = {22.4, 15.839039999999997, 8.0, 5.6568, 4.0, 2.82, 2.8};
 
 // The mastering kernel's curve that each plain ratio step uses.
@@ -40,15 +41,15 @@ constexpr double kEnvelopeFloor = 0.001;
 quillonEffect::BlockSettings quillonEffect::prepareBlock() {
   if (ratioStep < 0) ratioStep = 0;
   if (ratioStep > 6) ratioStep = 6;
-  const double k = kRatioScale[ratioStep];
-  const double j = 1.0 / k;
-  return {ratioStep, j * valveDriveFactor, k * valveOutputFactor};
+  const double scale = kRatioScale[ratioStep];
+  const double inverseScale = 1.0 / scale;
+  return {ratioStep, inverseScale * valveDriveFactor, scale * valveOutputFactor};
 }
 
 template <typename Sample, bool Stereo>
 void quillonEffect::compress(const Sample* const in[2], Sample* const out[2], int32_t frames) {
   const BlockSettings block = prepareBlock();
-  const bool valve = processMode == 2;
+  const bool valve = processMode == kProcessValve;
   // The meter smoother steps through a chunk's gains one chunk late, inside
   // the next chunk's envelope loop, where its chain runs beside the envelope's.
   int32_t unmetered = 0;

@@ -47,7 +47,7 @@ QuillonHXEffect::~QuillonHXEffect() = default;
 
 template <typename Sample>
 void QuillonHXEffect::process(Sample** inputs, Sample** outputs, int32_t frames) {
-  if (processMode == 0) return bypass(inputs, outputs, frames);
+  if (processMode == kProcessOff) return bypass(inputs, outputs, frames);
   const Sample* const in[2] = {inputs[0], inputs[1] ? inputs[1] : inputs[0]};
   Sample* const out[2] = {outputs[0], outputs[1] ? outputs[1] : outputs[0]};
   if constexpr (sizeof(Sample) == sizeof(float))
@@ -63,7 +63,7 @@ void QuillonHXEffect::setParameter(int32_t index, double v) {
   if (!std::isfinite(f)) return;
   switch (index) {
     case kQuillonHXProcess:
-      processMode = krvTruncStep(2 * f + 0.5);
+      processMode = krvTruncStep(2 * f + 0.5);  // off, clear, valve
       break;
     case kQuillonHXMode: {
       const int32_t k = krvTruncStep(4 * f + 0.5);

@@ -7,6 +7,7 @@
 #include "KRVBiquad.h"
 #include "KRVEngineBase.h"
 #include "KRVNoiseState.h"
+#include "KRVProcessMode.h"
 #include "QuillonHXKernelScratch.h"
 
 class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
@@ -23,8 +24,8 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   struct BlockSettings {
     bool autoTimes;
     int32_t ratioStep;
-    double valveDrive;   // J'
-    double valveOutput;  // K'
+    double valveDrive;   // the Valve step's drive over the ratio step's scale
+    double valveOutput;  // the Valve step's output times the ratio step's scale
   };
 
   void compressStereoFloat(const float* const in[2], float* const out[2], int32_t frames);
@@ -68,7 +69,7 @@ class QuillonHXEffect : public KRVEngineBase<QuillonHXEffect> {
   double meterValue = 1.0;
   float autoTimesValue = 1.0f;
   int32_t stereoMode = 2;
-  int32_t processMode = 2;
+  int32_t processMode = kProcessValve;
   double driveTarget = 1.0;
   double driveSmoothed = 1.0;
   double inverseDrive = 1.0;

@@ -28,7 +28,9 @@
 
 namespace {
 
-enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeOO = 2, kModeR = 3, kModeS = 4 };
+// Which signals the detector hears, as the Mode knob names them: mid, left,
+// both channels linked (each detected on its own side, "OO"), right, side.
+enum StereoMode : int32_t { kModeM = 0, kModeL = 1, kModeLinked = 2, kModeR = 3, kModeS = 4 };
 
 using Double2 = KRVDouble2;
 using Mask2 = KRVMask2;
@@ -42,8 +44,8 @@ void withMode(int32_t mode, F&& f) {
       return f.template operator()<kModeM>();
     case kModeL:
       return f.template operator()<kModeL>();
-    case kModeOO:
-      return f.template operator()<kModeOO>();
+    case kModeLinked:
+      return f.template operator()<kModeLinked>();
     case kModeR:
       return f.template operator()<kModeR>();
     default:
@@ -67,10 +69,10 @@ QuillonHXEffect::BlockSettings QuillonHXEffect::prepareBlock() {
   if (ratioStep < 0) ratioStep = 0;
   if (ratioStep > 8) ratioStep = 8;
   block.ratioStep = ratioStep;
-  const double K = kQuillonHXRatioDrive[ratioStep];
-  const double J = 1 / K;
-  block.valveDrive = J * valveDriveFactor;
-  block.valveOutput = K * valveOutputFactor;
+  const double scale = kQuillonHXRatioDrive[ratioStep];
+  const double inverseScale = 1 / scale;
+  block.valveDrive = inverseScale * valveDriveFactor;
+  block.valveOutput = scale * valveOutputFactor;
   // The design depends only on the corner and the rate: an unchanged corner
   // keeps the coefficients of the last block.
   if (scHpfFrequency != sidechainDesignedFor) {
@@ -88,7 +90,7 @@ void QuillonHXEffect::compressStereo(const Sample* const in[2], Sample* const ou
   const BlockSettings block = prepareBlock();
   if (frames < 1) return;
   const int32_t mode = stereoMode;
-  const bool valve = processMode == 2;
+  const bool valve = processMode == kProcessValve;
   // The meter smoother steps through a chunk's gains one chunk late, inside
   // the next chunk's envelope loop, where its chain runs beside the envelope's.
   int32_t unmetered = 0;
@@ -167,7 +169,7 @@ KRV_INLINE Double2 detectorInputs(double L, double R) {
     return Double2{m, m};
   } else if constexpr (Mode == kModeL) {
     return Double2{L, L};
-  } else if constexpr (Mode == kModeOO) {
+  } else if constexpr (Mode == kModeLinked) {
     return Double2{L, R};
   } else if constexpr (Mode == kModeR) {
     return Double2{R, R};
@@ -403,7 +405,7 @@ KRV_INLINE void QuillonHXEffect::write(Sample* const out[2], int32_t offset, int
   Sample* const outL = out[0] + offset;
   Sample* const outR = out[1] + offset;
   constexpr bool usesA = Mode != kModeR;
-  constexpr bool usesB = Mode == kModeOO || Mode == kModeR;
+  constexpr bool usesB = Mode == kModeLinked || Mode == kModeR;
 
   // The valve shapes only the components the mode outputs, each in an array
   // of its own, so that a vector's lanes hold neighbouring samples, which
@@ -433,7 +435,7 @@ KRV_INLINE void QuillonHXEffect::write(Sample* const out[2], int32_t offset, int
       // Right first: a mono component shares one buffer and must keep the processed side.
       outR[i] = Sample(R);
       outL[i] = Sample(wa * t + L * d);
-    } else if constexpr (Mode == kModeOO) {
+    } else if constexpr (Mode == kModeLinked) {
       outL[i] = Sample(wa * t + L * d);
       outR[i] = Sample(wb * t + R * d);
     } else if constexpr (Mode == kModeR) {

@@ -6,5 +6,6 @@
 
 constexpr int32_t kQuillonHXRatioSteps = 9;
 
-// Ratio drive K per step; the kernel uses J = 1 / K as well.
+// Per ratio step, the valve's output scale; its drive is the inverse, so the
+// valve stays at unity gain for small signals.
 constexpr double kQuillonHXRatioDrive[kQuillonHXRatioSteps] = {22.4, 22.4, 22.4, 5.6568 * 2.8, 8, 5.6568, 4, 2.82, 2.8};
