@@ -93,6 +93,9 @@ void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRe
                                std::to_string(input.file->promisedFrames()) + " frames; " +
                                std::to_string(input.file->framesRead()) + " were read and rendered" +
                                (problem.empty() ? "" : " (" + problem + ")"));
+  } else if (input.file && input.file->endMissing()) {
+    krvHostTell("warning", args.inPath + " ends before the end of its stream (cut off); " +
+                               std::to_string(input.file->framesRead()) + " frames were read and rendered");
   }
   if (stats.pointsPastEnd > 0)
     krvHostTell("warning", std::to_string(stats.pointsPastEnd) + " automation point" +

@@ -1,5 +1,6 @@
 // Runs the built krvhost in a child process, as a person at a shell would,
-// optionally as an ordinary user, in a folder or under a file-size limit.
+// optionally as an ordinary user, in a folder, under a file-size limit or
+// with its input piped in.
 #pragma once
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@ struct ToolOptions {
   std::string folder;            // the working folder
   bool ordinaryUser = false;     // root drops to "nobody", so permissions bind
   long long fileSizeLimit = -1;  // bytes any file may grow to
+  std::string feed = {};         // shell words before krvhost, e.g. "cat in.wav |" for a piped input
 };
 
 struct ToolProcess {
@@ -43,7 +45,7 @@ inline ToolProcess startTool(const std::string& arguments, const ToolOptions& op
   static int count = 0;
   const std::string base = ::testing::TempDir() + "krvhost-" + std::to_string(getpid()) + "-" + std::to_string(++count);
   ToolProcess process{-1, base + ".out", base + ".err"};
-  const std::string command = "exec " + q(krvhostTool()) + " " + arguments;
+  const std::string command = options.feed + " exec " + q(krvhostTool()) + " " + arguments;
   const int out = open(process.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open(process.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   process.pid = fork();
