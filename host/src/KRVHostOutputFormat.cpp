@@ -5,6 +5,8 @@
 #include <cctype>
 #include <vector>
 
+#include "KRVHostOutputFile.h"
+
 namespace {
 
 struct Extension {
@@ -53,6 +55,7 @@ bool valid(int format, int rate, int channels) {
 
 bool krvHostOutputFormat(const std::string& path, int inputSampleFormat, int rate, int channels, int* format,
                          std::string* error) {
+  if (!KRVHostOutputFile::namesAFile(path, error)) return false;
   const std::string extension = lowerExtension(path);
   int major = 0;
   for (const Extension& e : extensions())
@@ -72,6 +75,13 @@ bool krvHostOutputFormat(const std::string& path, int inputSampleFormat, int rat
   }
   *error = "cannot write " + path + ": its format takes no " + std::to_string(channels) + "-channel audio at " +
            std::to_string(rate) + " Hz";
+  return false;
+}
+
+bool krvHostPictureName(const std::string& path, std::string* error) {
+  if (!KRVHostOutputFile::namesAFile(path, error)) return false;
+  if (lowerExtension(path) == "png") return true;
+  *error = "cannot write " + path + " as a picture: krvhost writes PNG pictures; name a .png file";
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "KRVHostCommands.h"
 #include "KRVHostHeadlessView.h"
 #include "KRVHostOutputFile.h"
+#include "KRVHostOutputFormat.h"
 #include "KRVHostRealTimeRunner.h"
 #include "KRVHostTestSignal.h"
 #include "KRVHostX11Window.h"
@@ -68,7 +69,9 @@ class ParameterWatch {
 
 int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
   std::string error;
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.screenshotPath, &error);
+  if (!krvHostPictureName(args.screenshotPath, &error)) return krvHostFail(error);
+  std::unique_ptr<KRVHostOutputFile> file =
+      KRVHostOutputFile::create(args.screenshotPath, krvHostOpenedFiles(args), &error);
   if (!file) return krvHostFail(error);
   KRVHostRenderStats stats;
   session.render(krvHostTestSignal(kRate, kRenderSeconds), 512, {}, &stats);

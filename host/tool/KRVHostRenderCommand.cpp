@@ -1,5 +1,4 @@
 #include <sndfile.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -44,17 +43,14 @@ bool openInput(const KRVHostArguments& args, Input* input, std::string* error) {
   return true;
 }
 
-// The same file, however it is named: another spelling, a link, a hard link.
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat x, y;
-  return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
 std::unique_ptr<KRVHostAudioFileWriter> openOutput(const KRVHostArguments& args, const Input& input, int channels,
                                                    int* format, std::string* error) {
+  // Not the input under any name or link, nor another file this run reads.
+  KRVHostOpenedFiles opened = krvHostOpenedFiles(args);
+  if (input.file) opened.add(input.file->status(), "the input file " + args.inPath);
   const int sampleFormat = input.file ? input.file->sampleFormat() : SF_FORMAT_FLOAT;
   if (!krvHostOutputFormat(args.outPath, sampleFormat, input.source->rate(), channels, format, error)) return nullptr;
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, error);
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, opened, error);
   if (!file) return nullptr;
   return KRVHostAudioFileWriter::open(std::move(file), *format, input.source->rate(), channels, error);
 }
@@ -113,9 +109,6 @@ int krvHostRenderCommand(const KRVHostArguments& args) {
   std::string error;
   Input input;
   if (!openInput(args, &input, &error)) return krvHostFail(error);
-  if (!args.inPath.empty() && sameFile(args.inPath, args.outPath))
-    return krvHostFail("--out " + args.outPath + " is the input file " + args.inPath +
-                       "; rendering into it would destroy it");
   std::vector<KRVHostAutomationPoint> automation;
   if (!args.automationPath.empty() && !krvHostReadAutomation(args.automationPath, &automation, &error))
     return krvHostFail(error);

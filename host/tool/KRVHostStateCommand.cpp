@@ -25,7 +25,7 @@ int krvHostStateSave(const KRVHostArguments& args) {
   std::string error;
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error);
   if (!session) return krvHostFail(error);
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, &error);
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, krvHostOpenedFiles(args), &error);
   if (!file) return krvHostFail(error);
   std::vector<uint8_t> bytes;
   const AAX_Result result = session->instance().saveChunk(kAllChunk, &bytes);

@@ -272,28 +272,52 @@ TEST(KrvhostCommandLine, TheCommandLineReadsAsOtherAudioToolsDo) {
   }
 }
 
-TEST(KrvhostCommandLine, AnOutputThatIsTheInputUnderAnyNameIsRefused) {
+TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
+  namespace fs = std::filesystem;
   const std::string folder = ::testing::TempDir() + "krv-same-" + std::to_string(getpid());
-  mkdir(folder.c_str(), 0755);
+  fs::remove_all(folder);
+  // A bundle of its own, so that a failure cannot spoil the build's library.
+  const std::string bundle = folder + "/KRV quillonHX.aaxplugin";
+  const std::string library = bundle + "/Contents/x86_64-linux/KRV quillonHX.so";
+  fs::create_directories(fs::path(library).parent_path());
+  fs::copy_file(hxLibrary(), library);
   const std::string in = folder + "/take.wav";
   writeSine(in, {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000}, 4800);
-  std::ifstream original(in, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-  unlink((folder + "/link.wav").c_str());
-  unlink((folder + "/hard.wav").c_str());
+  const std::string points = writeFile("krv-same-" + std::to_string(getpid()) + "/points.txt", "0 8 0.5\n");
   ASSERT_EQ(symlink(in.c_str(), (folder + "/link.wav").c_str()), 0);
   ASSERT_EQ(link(in.c_str(), (folder + "/hard.wav").c_str()), 0);
-  for (const std::string& out :
-       {in, folder + "/./take.wav", folder + "/../" + folder.substr(folder.rfind('/') + 1) + "/take.wav",
-        folder + "/link.wav", folder + "/hard.wav"}) {
-    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out));
-    EXPECT_EQ(run.code, 1) << out;
-    ASSERT_EQ(run.errors.size(), 1u) << out;
-    EXPECT_NE(run.errors[0].find("is the input file"), std::string::npos) << run.errors[0];
+  ASSERT_EQ(symlink(library.c_str(), (folder + "/library.chunk").c_str()), 0);
+  ASSERT_EQ(symlink(library.c_str(), (folder + "/library.png").c_str()), 0);
+  ASSERT_EQ(symlink(points.c_str(), (folder + "/points.wav").c_str()), 0);
+  const std::string b = q(bundle);
+  const std::string render = "render " + b + " --in " + q(in) + " --out ";
+  struct Case {
+    std::string arguments;
+    std::string file;  // what the output names
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {render + q(in), in, "is the input file"},
+      {render + q(folder + "/./take.wav"), in, "is the input file"},
+      {render + q(folder + "/../" + fs::path(folder).filename().string() + "/take.wav"), in, "is the input file"},
+      {render + q(folder + "/link.wav"), in, "is the input file"},
+      {render + q(folder + "/hard.wav"), in, "is the input file"},
+      {"state save " + b + " " + q(library), library, "is the plug-in's library"},
+      {"state save " + b + " " + q(folder + "/library.chunk"), library, "is the plug-in's library"},
+      {"editor " + b + " --screenshot " + q(folder + "/library.png"), library, "is the plug-in's library"},
+      {"render " + b + " --automate " + q(points) + " --out " + q(folder + "/points.wav"), points,
+       "is the automation file"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = bytesOf(c.file);
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.code, 1) << c.arguments;
+    ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
     EXPECT_TRUE(run.out.empty()) << "refused before rendering: " << run.out;
-    std::ifstream after(in, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes) << out;
+    EXPECT_EQ(bytesOf(c.file), before) << c.arguments;
   }
+  fs::remove_all(folder);
 }
 
 TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
@@ -505,6 +529,36 @@ TEST(KrvhostCommandLine, APipedInputRendersAsTheFileDoes) {
     }
   }
   unlink(fifo.c_str());
+}
+
+TEST(KrvhostCommandLine, DashIsStandardInputAndNoOutput) {
+  const std::string folder = ::testing::TempDir() + "krv-dash-" + std::to_string(getpid());
+  mkdir(folder.c_str(), 0755);
+  const ToolRun help = runTool("render --help");
+  EXPECT_NE(help.out.find("- for standard input"), std::string::npos) << help.out;
+  const std::string b = q(hxBundle());
+  struct Case {
+    std::string arguments;
+    std::string mentions;
+  };
+  const std::string noDash = "cannot write -: krvhost writes into files, not to standard output";
+  const Case cases[] = {
+      {"render " + b + " --out -", noDash},
+      {"state save " + b + " -", noDash},
+      {"editor " + b + " --screenshot -", noDash},
+      {"editor " + b + " --screenshot shot.jpg", "cannot write shot.jpg as a picture: krvhost writes PNG pictures"},
+      {"editor " + b + " --screenshot shot", "cannot write shot as a picture"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.arguments, {folder});
+    EXPECT_NE(run.code, 0) << c.arguments;
+    ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << c.arguments << ": " << run.out;
+    for (const char* name : {"-", "shot.jpg", "shot"})
+      EXPECT_NE(access((folder + "/" + name).c_str(), F_OK), 0) << c.arguments << " wrote " << name;
+  }
+  rmdir(folder.c_str());
 }
 
 TEST(KrvhostCommandLine, WhatTheEngineCannotTakeAsItIsIsSaidOnce) {
