@@ -17,7 +17,9 @@ struct Extension {
 // Names people use that libsndfile lists under another.
 const Extension kAliases[] = {{"ogg", SF_FORMAT_OGG}, {"aif", SF_FORMAT_AIFF}, {"mp3", SF_FORMAT_MPEG}};
 
-// Every major type libsndfile lists, the first of a shared extension winning.
+// Every major type libsndfile lists and can write into one file, the first
+// of a shared extension winning. SD2 keeps its header in a second file
+// beside the audio, which the one temporary file cannot carry.
 std::vector<Extension> extensions() {
   std::vector<Extension> list;
   int count = 0;
@@ -26,6 +28,7 @@ std::vector<Extension> extensions() {
     SF_FORMAT_INFO info = {};
     info.format = k;
     if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) != 0 || !info.extension) continue;
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_SD2) continue;
     bool listed = false;
     for (const Extension& e : list) listed = listed || e.extension == info.extension;
     if (!listed) list.push_back({info.extension, info.format & SF_FORMAT_TYPEMASK});

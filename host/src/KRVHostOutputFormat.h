@@ -5,7 +5,7 @@
 // The libsndfile format (major type and sample format) for an output file,
 // chosen from its extension: 32-bit float where the type has it, else the
 // input's sample format, else the finest the type writes. False with a
-// one-line reason for an extension libsndfile does not write.
+// one-line reason for an extension libsndfile does not write into one file.
 bool krvHostOutputFormat(const std::string& path, int inputSampleFormat, int rate, int channels, int* format,
                          std::string* error);
 // True for a picture's name that ends in ".png" (in any case); false with a

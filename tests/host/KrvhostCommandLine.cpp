@@ -333,11 +333,13 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
       {false, "c.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_24}, {true, "d.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
       {false, "e.aiff", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},  {false, "f.aif", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
       {false, "g.caf", SF_FORMAT_CAF | SF_FORMAT_FLOAT},    {true, "h.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+      {false, "i.w64", SF_FORMAT_W64 | SF_FORMAT_FLOAT},    {true, "j.rf64", SF_FORMAT_RF64 | SF_FORMAT_FLOAT},
+      {true, "k.au", SF_FORMAT_AU | SF_FORMAT_FLOAT},
   };
   for (const Case& c : cases) {
     const std::string out = ::testing::TempDir() + "krv-format-" + c.name;
-    const ToolRun run =
-        runTool("render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050") + " --out " + q(out));
+    const std::string render = "render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050");
+    const ToolRun run = runTool(render + " --out " + q(out));
     ASSERT_EQ(run.code, 0) << c.name << ": " << firstError(run);
     SF_INFO info = {};
     SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
@@ -345,8 +347,19 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     sf_close(file);
     EXPECT_EQ(info.format, c.format) << c.name << ": 0x" << std::hex << info.format;
     EXPECT_EQ(info.frames, c.fromFile ? 3000 : 220500) << c.name;
+    // The same render is the same bytes: no peak chunk with the time of
+    // writing, no stream number drawn from the clock.
+    const std::string head = bytesOf(out).substr(0, 512);
+    const size_t peak = head.find("PEAK");
+    if (peak != std::string::npos) {
+      EXPECT_EQ(head.substr(peak + 12, 4), std::string(4, '\0')) << c.name << ": the peak chunk's time";
+    }
+    const std::string again = ::testing::TempDir() + "krv-format-again-" + c.name;
+    ASSERT_EQ(runTool(render + " --out " + q(again)).code, 0) << c.name;
+    EXPECT_TRUE(bytesOf(out) == bytesOf(again)) << c.name << " differs from its second render";
   }
-  for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file"}) {
+  // SD2 keeps its header in a second file, which one temporary file cannot carry.
+  for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file", "x.sd2"}) {
     const std::string out = ::testing::TempDir() + "krv-format-" + name;
     const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out));
     EXPECT_EQ(run.code, 1) << name;
@@ -559,6 +572,30 @@ TEST(KrvhostCommandLine, DashIsStandardInputAndNoOutput) {
       EXPECT_NE(access((folder + "/" + name).c_str(), F_OK), 0) << c.arguments << " wrote " << name;
   }
   rmdir(folder.c_str());
+}
+
+TEST(KrvhostCommandLine, OtherToolsReadTheOutputWithoutAWarning) {
+  if (std::system("command -v sox > /dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  for (const std::string name : {"krv-tools.wav", "krv-tools-mono.wav", "krv-tools.aiff", "krv-tools.flac"}) {
+    const std::string out = ::testing::TempDir() + name;
+    const bool mono = name.find("mono") != std::string::npos;
+    ASSERT_EQ(runTool("render " + q(hxBundle()) + " --rate 22050 --out " + q(out) + (mono ? " --mono" : "")).code, 0);
+    std::string said;
+    if (FILE* sox = popen(("sox " + q(out) + " -n 2>&1").c_str(), "r")) {
+      char line[512];
+      while (std::fgets(line, sizeof line, sox)) said += line;
+      EXPECT_EQ(pclose(sox), 0) << name;
+    }
+    EXPECT_EQ(said, "") << name;
+    SF_INFO info = {};
+    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << name;
+    char log[4096] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+    sf_close(file);
+    EXPECT_EQ(std::string(log).find("***"), std::string::npos) << log;
+    EXPECT_EQ(std::string(log).find("should be"), std::string::npos) << log;
+  }
 }
 
 TEST(KrvhostCommandLine, WhatTheEngineCannotTakeAsItIsIsSaidOnce) {
