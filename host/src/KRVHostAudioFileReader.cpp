@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "KRVHostAudioHeader.h"
+#include "KRVHostFileBytes.h"
 #include "KRVHostStreamInput.h"
 
 namespace {
@@ -17,14 +18,9 @@ namespace {
 constexpr int64_t kOggPagesLooked = 1 << 20;
 
 size_t readAt(int fd, int64_t offset, uint8_t* into, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = pread(fd, into + done, size - done, off_t(offset) + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += size_t(n);
-  }
-  return done;
+  size_t got = 0;
+  krvHostReadAt(fd, offset, into, size, &got);
+  return got;
 }
 
 }  // namespace

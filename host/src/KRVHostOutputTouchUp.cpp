@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "KRVHostFileBytes.h"
+
 namespace {
 
 constexpr size_t kWavHeadBytes = 4096;
@@ -21,72 +23,55 @@ void putLittle32(uint8_t* at, uint32_t v) {
   for (int b = 0; b < 4; ++b) at[b] = uint8_t(v >> (8 * b));
 }
 
-bool readAt(int fd, int64_t offset, uint8_t* into, size_t size, size_t* got) {
-  *got = 0;
-  while (*got < size) {
-    const ssize_t n = pread(fd, into + *got, size - *got, off_t(offset) + off_t(*got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    *got += size_t(n);
+// The first bytes of a RIFF file, as far as the header goes.
+struct RiffHead {
+  std::vector<uint8_t> bytes;
+  // The offset of the first chunk of that name before the data, or 0.
+  size_t chunk(const char* name) const {
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+      if (std::memcmp(&bytes[at], "data", 4) == 0) return 0;
+      if (std::memcmp(&bytes[at], name, 4) == 0) return at;
+      const uint32_t size = little32(&bytes[at + 4]);
+      at += 8 + size + (size & 1);
+    }
+    return 0;
   }
-  return true;
-}
+  uint32_t size(size_t chunk) const { return little32(&bytes[chunk + 4]); }
+};
 
-bool writeAt(int fd, int64_t offset, const uint8_t* from, size_t size) {
-  for (size_t done = 0; done < size;) {
-    const ssize_t n = pwrite(fd, from + done, size - done, off_t(offset) + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
+bool readRiffHead(int fd, RiffHead* head) {
+  head->bytes.resize(kWavHeadBytes);
+  size_t got = 0;
+  const bool read = krvHostReadAt(fd, 0, head->bytes.data(), head->bytes.size(), &got);
+  head->bytes.resize(got);
+  return read;
 }
 
 // libsndfile writes float WAVs with a 16-byte fmt chunk, which other readers
 // take for a header without its extension size, and pads the header before
 // the data. Two bytes of the padding become the size field (0), so the audio
 // does not move.
-bool addFmtSizeField(int fd) {
-  std::vector<uint8_t> head(kWavHeadBytes);
-  size_t got = 0;
-  if (!readAt(fd, 0, head.data(), head.size(), &got)) return false;
-  size_t fmt = 0, pad = 0;
-  for (size_t at = 12; at + 8 <= got;) {
-    const uint32_t size = little32(&head[at + 4]);
-    if (std::memcmp(&head[at], "fmt ", 4) == 0 && size == 16 && head[at + 8] == 3 && head[at + 9] == 0) fmt = at;
-    if (std::memcmp(&head[at], "PAD ", 4) == 0 && fmt != 0 && size >= 2) pad = at;
-    if (std::memcmp(&head[at], "data", 4) == 0) break;
-    at += 8 + size + (size & 1);
-  }
-  if (fmt == 0 || pad == 0) return true;  // not the layout this mends
-  const uint32_t padSize = little32(&head[pad + 4]);
-  std::vector<uint8_t> mended(head.begin() + long(fmt), head.begin() + long(fmt) + 24);
+bool addFmtSizeField(int fd, const RiffHead& head) {
+  const size_t fmt = head.chunk("fmt "), pad = head.chunk("PAD ");
+  const std::vector<uint8_t>& b = head.bytes;
+  const bool floatFmt = fmt != 0 && fmt + 24 <= b.size() && head.size(fmt) == 16 && b[fmt + 8] == 3 && b[fmt + 9] == 0;
+  if (!floatFmt || pad < fmt || head.size(pad) < 2) return true;  // not the layout this mends
+  std::vector<uint8_t> mended(b.begin() + long(fmt), b.begin() + long(fmt) + 24);
   putLittle32(&mended[4], 18);
   mended.insert(mended.end(), {0, 0});
-  mended.insert(mended.end(), head.begin() + long(fmt) + 24, head.begin() + long(pad));
+  mended.insert(mended.end(), b.begin() + long(fmt) + 24, b.begin() + long(pad));
   mended.insert(mended.end(), {'P', 'A', 'D', ' ', 0, 0, 0, 0});
-  putLittle32(&mended[mended.size() - 4], padSize - 2);
-  mended.resize(mended.size() + padSize - 2, 0);
-  return writeAt(fd, int64_t(fmt), mended.data(), mended.size());
+  putLittle32(&mended[mended.size() - 4], head.size(pad) - 2);
+  mended.resize(mended.size() + head.size(pad) - 2, 0);
+  return krvHostWriteAt(fd, int64_t(fmt), mended.data(), mended.size());
 }
 
 // libsndfile writes an RF64 file's peak chunk whether asked to or not; its
 // time of writing becomes 0.
-bool clearPeakTime(int fd) {
-  std::vector<uint8_t> head(kWavHeadBytes);
-  size_t got = 0;
-  if (!readAt(fd, 0, head.data(), head.size(), &got)) return false;
-  for (size_t at = 12; at + 16 <= got;) {
-    const uint32_t size = little32(&head[at + 4]);
-    if (std::memcmp(&head[at], "data", 4) == 0) break;
-    if (std::memcmp(&head[at], "PEAK", 4) == 0) {
-      const uint8_t never[4] = {};
-      return writeAt(fd, int64_t(at) + 12, never, sizeof never);
-    }
-    at += 8 + size + (size & 1);
-  }
-  return true;
+bool clearPeakTime(int fd, const RiffHead& head) {
+  const size_t peak = head.chunk("PEAK");
+  const uint8_t never[4] = {};
+  return peak == 0 || peak + 16 > head.bytes.size() || krvHostWriteAt(fd, int64_t(peak) + 12, never, sizeof never);
 }
 
 uint32_t oggCrc(const uint8_t* data, size_t size) {
@@ -108,14 +93,14 @@ uint32_t oggCrc(const uint8_t* data, size_t size) {
 bool readPage(int fd, int64_t offset, std::vector<uint8_t>* page, bool* failed) {
   page->resize(kOggPageHead + 255);
   size_t got = 0;
-  if (!readAt(fd, offset, page->data(), page->size(), &got)) return *failed = true, false;
+  if (!krvHostReadAt(fd, offset, page->data(), page->size(), &got)) return *failed = true, false;
   if (got < kOggPageHead || std::memcmp(page->data(), "OggS", 4) != 0 || got < kOggPageHead + (*page)[26]) return false;
   const size_t segments = (*page)[26];
   size_t body = 0;
   for (size_t s = 0; s < segments; ++s) body += (*page)[kOggPageHead + s];
   const size_t size = kOggPageHead + segments + body;
   page->resize(size);
-  if (!readAt(fd, offset, page->data(), size, &got)) return *failed = true, false;
+  if (!krvHostReadAt(fd, offset, page->data(), size, &got)) return *failed = true, false;
   return got == size;
 }
 
@@ -139,7 +124,7 @@ bool numberOggStream(int fd) {
     putLittle32(&page[14], serial);
     putLittle32(&page[22], 0);
     putLittle32(&page[22], oggCrc(page.data(), page.size()));
-    if (!writeAt(fd, offset + 14, &page[14], 12)) return false;
+    if (!krvHostWriteAt(fd, offset + 14, &page[14], 12)) return false;
   }
   return !failed;
 }
@@ -148,9 +133,10 @@ bool numberOggStream(int fd) {
 
 bool krvHostTouchUpOutput(int fd, int format, std::string* reason) {
   const int major = format & SF_FORMAT_TYPEMASK, sample = format & SF_FORMAT_SUBMASK;
+  RiffHead head;
   bool done = true;
-  if (major == SF_FORMAT_RF64) done = clearPeakTime(fd);
-  if (major == SF_FORMAT_WAV && sample == SF_FORMAT_FLOAT) done = addFmtSizeField(fd);
+  if (major == SF_FORMAT_RF64) done = readRiffHead(fd, &head) && clearPeakTime(fd, head);
+  if (major == SF_FORMAT_WAV && sample == SF_FORMAT_FLOAT) done = readRiffHead(fd, &head) && addFmtSizeField(fd, head);
   if (major == SF_FORMAT_OGG) done = numberOggStream(fd);
   if (!done) *reason = std::strerror(errno);
   return done;
