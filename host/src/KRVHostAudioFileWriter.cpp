@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include "KRVHostOutputTouchUp.h"
+
 std::unique_ptr<KRVHostAudioFileWriter> KRVHostAudioFileWriter::open(std::unique_ptr<KRVHostOutputFile> file,
                                                                      int format, int rate, int channels,
                                                                      std::string* error) {
@@ -16,10 +18,14 @@ std::unique_ptr<KRVHostAudioFileWriter> KRVHostAudioFileWriter::open(std::unique
   }
   // Integer samples above full scale are limited, not wrapped round.
   sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  // The peak chunk carries the time of writing; without it a render is
+  // the same bytes each time.
+  sf_command(sound, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
   std::unique_ptr<KRVHostAudioFileWriter> writer(new KRVHostAudioFileWriter());
   writer->mFile = std::move(file);
   writer->mSound = sound;
   writer->mChannels = channels;
+  writer->mFormat = format;
   return writer;
 }
 
@@ -43,6 +49,11 @@ bool KRVHostAudioFileWriter::finish(std::string* error) {
   // Closing writes the header's lengths; a failure there is a failed file.
   if (sf_close(sound) != 0 || problem != SF_ERR_NO_ERROR) {
     *error = "cannot write " + mFile->target() + ": the file could not be completed";
+    return false;
+  }
+  std::string reason;
+  if (!krvHostTouchUpOutput(mFile->fd(), mFormat, &reason)) {
+    *error = "cannot write " + mFile->target() + ": " + reason;
     return false;
   }
   return mFile->commit(error);

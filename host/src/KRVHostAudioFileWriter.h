@@ -30,5 +30,6 @@ class KRVHostAudioFileWriter : public KRVHostAudioSink {
   std::unique_ptr<KRVHostOutputFile> mFile;
   SNDFILE* mSound = nullptr;
   int mChannels = 0;
+  int mFormat = 0;
   std::vector<float> mInterleaved;
 };

@@ -75,9 +75,20 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
+// The owner and mode of the file it replaces, as far as the process may:
+// another user's file keeps its owner only where root writes it.
+void keepOwnerAndMode(int fd, const struct stat& existing) {
+  if (fchown(fd, existing.st_uid, existing.st_gid) != 0 && fchown(fd, uid_t(-1), existing.st_gid) != 0) {
+    // The file becomes the user's own, as any new file would.
+  }
+  fchmod(fd, existing.st_mode & 07777);
+}
+
 }  // namespace
 
-std::unique_ptr<KRVHostOutputFile> KRVHostOutputFile::create(const std::string& target, std::string* error) {
+std::unique_ptr<KRVHostOutputFile> KRVHostOutputFile::create(const std::string& target,
+                                                             const KRVHostOpenedFiles& opened, std::string* error) {
+  if (!namesAFile(target, error)) return nullptr;
   std::unique_ptr<KRVHostOutputFile> file(new KRVHostOutputFile());
   file->mTarget = file->mPath = target;
   // A link stays a link: its target is what gets replaced.
@@ -91,6 +102,12 @@ std::unique_ptr<KRVHostOutputFile> KRVHostOutputFile::create(const std::string& 
   struct stat existing;
   const bool exists = stat(file->mPath.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) return *error = "cannot write " + target + ": not a regular file", nullptr;
+  const std::string inUse = exists ? opened.find(existing) : "";
+  if (!inUse.empty()) return *error = file->failure("it is " + inUse + "; writing it would destroy it"), nullptr;
+  // A file the user may not write is left alone, as other tools leave it,
+  // though its folder would let it be renamed over; access() asks for the
+  // real user's rights.
+  if (exists && access(file->mPath.c_str(), W_OK) != 0) return *error = file->failure(std::strerror(errno)), nullptr;
   if (nameOf(file->mPath).empty()) return *error = "cannot write " + target + ": no file name", nullptr;
   const std::string folder = folderOf(file->mPath);
   std::string pattern = folder + "/." + nameOf(file->mPath) + ".krvhost-XXXXXX";
@@ -113,8 +130,17 @@ std::unique_ptr<KRVHostOutputFile> KRVHostOutputFile::create(const std::string& 
     file->mTemporary = slot;
     gInUse[file->mSlot] = 1;
   }
-  fchmod(file->mFd, exists ? (existing.st_mode & 07777) : newFileMode());
+  if (exists)
+    keepOwnerAndMode(file->mFd, existing);
+  else
+    fchmod(file->mFd, newFileMode());
   return file;
+}
+
+bool KRVHostOutputFile::namesAFile(const std::string& target, std::string* error) {
+  if (target != "-") return true;
+  *error = "cannot write -: krvhost writes into files, not to standard output; name a file";
+  return false;
 }
 
 KRVHostOutputFile::~KRVHostOutputFile() {

@@ -3,16 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "KRVHostOpenedFiles.h"
+
 // A file that takes its target's place only once it is whole: it is
 // written under a temporary name in the target's folder and renamed over
 // the target by `commit`. Dropped without a commit, or when SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT or SIGPIPE end the process, the temporary file goes and
-// the target stays as it was.
+// the target stays as it was. A file it replaces keeps its mode and, where
+// the process may, its owner.
 class KRVHostOutputFile {
  public:
-  // Null with a one-line reason when nothing can be created in the folder
-  // or the target is no regular file.
-  static std::unique_ptr<KRVHostOutputFile> create(const std::string& target, std::string* error);
+  // Null with a one-line reason when nothing can be created in the folder,
+  // the target is "-", no regular file, one of the `opened` files, or a
+  // file the user may not write.
+  static std::unique_ptr<KRVHostOutputFile> create(const std::string& target, const KRVHostOpenedFiles& opened,
+                                                   std::string* error);
+  // False with a one-line reason for "-": no output goes to standard output.
+  static bool namesAFile(const std::string& target, std::string* error);
   ~KRVHostOutputFile();
   KRVHostOutputFile(const KRVHostOutputFile&) = delete;
   KRVHostOutputFile& operator=(const KRVHostOutputFile&) = delete;

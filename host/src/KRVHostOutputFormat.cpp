@@ -5,6 +5,8 @@
 #include <cctype>
 #include <vector>
 
+#include "KRVHostOutputFile.h"
+
 namespace {
 
 struct Extension {
@@ -15,7 +17,9 @@ struct Extension {
 // Names people use that libsndfile lists under another.
 const Extension kAliases[] = {{"ogg", SF_FORMAT_OGG}, {"aif", SF_FORMAT_AIFF}, {"mp3", SF_FORMAT_MPEG}};
 
-// Every major type libsndfile lists, the first of a shared extension winning.
+// Every major type libsndfile lists and can write into one file, the first
+// of a shared extension winning. SD2 keeps its header in a second file
+// beside the audio, which the one temporary file cannot carry.
 std::vector<Extension> extensions() {
   std::vector<Extension> list;
   int count = 0;
@@ -24,6 +28,7 @@ std::vector<Extension> extensions() {
     SF_FORMAT_INFO info = {};
     info.format = k;
     if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) != 0 || !info.extension) continue;
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_SD2) continue;
     bool listed = false;
     for (const Extension& e : list) listed = listed || e.extension == info.extension;
     if (!listed) list.push_back({info.extension, info.format & SF_FORMAT_TYPEMASK});
@@ -53,6 +58,7 @@ bool valid(int format, int rate, int channels) {
 
 bool krvHostOutputFormat(const std::string& path, int inputSampleFormat, int rate, int channels, int* format,
                          std::string* error) {
+  if (!KRVHostOutputFile::namesAFile(path, error)) return false;
   const std::string extension = lowerExtension(path);
   int major = 0;
   for (const Extension& e : extensions())
@@ -72,6 +78,13 @@ bool krvHostOutputFormat(const std::string& path, int inputSampleFormat, int rat
   }
   *error = "cannot write " + path + ": its format takes no " + std::to_string(channels) + "-channel audio at " +
            std::to_string(rate) + " Hz";
+  return false;
+}
+
+bool krvHostPictureName(const std::string& path, std::string* error) {
+  if (!KRVHostOutputFile::namesAFile(path, error)) return false;
+  if (lowerExtension(path) == "png") return true;
+  *error = "cannot write " + path + " as a picture: krvhost writes PNG pictures; name a .png file";
   return false;
 }
 

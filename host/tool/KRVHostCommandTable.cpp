@@ -72,7 +72,8 @@ const KRVHostOperand kChunk = {"CHUNK", &KRVHostArguments::chunkPath};
 
 const std::vector<KRVHostOption>& krvHostOptions() {
   static const std::vector<KRVHostOption> options = {
-      {"--in", "FILE", "the input: any file libsndfile reads (without it a 10 s program-like test signal)",
+      {"--in", "FILE",
+       "the input: any file libsndfile reads, or - for standard input (without it a 10 s program-like test signal)",
        setText<&KRVHostArguments::inPath>},
       {"--out", "FILE", "the output; its extension chooses the format", setText<&KRVHostArguments::outPath>},
       {"--preset", "PRESET", "start from a factory preset: its number or its name in any case (describe lists them)",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KRVHostArguments.h"
+#include "KRVHostOpenedFiles.h"
 #include "KRVHostSession.h"
 
 // Exit codes: what failed while the command ran (a file, the plug-in, the
@@ -24,6 +25,9 @@ int krvHostFail(const std::string& text, int code = kKRVHostFailed);
 void krvHostTell(const char* kind, const std::string& text);
 // The effect's name for messages, "the plug-in" when the library names none.
 std::string krvHostEffectName(KRVHostSession& session);
+// The files a run opens besides its input, which no output may replace: the
+// plug-in's library and the automation file.
+KRVHostOpenedFiles krvHostOpenedFiles(const KRVHostArguments& args);
 // Opens the session and applies --zoom, --preset and --param; null with a
 // reason and the exit code (the plug-in failed, or it has no such preset or
 // target).

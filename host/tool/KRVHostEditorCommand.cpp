@@ -12,6 +12,7 @@
 #include "KRVHostCommands.h"
 #include "KRVHostHeadlessView.h"
 #include "KRVHostOutputFile.h"
+#include "KRVHostOutputFormat.h"
 #include "KRVHostRealTimeRunner.h"
 #include "KRVHostTestSignal.h"
 #include "KRVHostX11Window.h"
@@ -110,7 +111,9 @@ class ParameterWatch {
 int takeScreenshot(KRVHostSession& session, const KRVHostArguments& args) {
   std::string error = krvHostFolderProblem(args.screenshotPath, "write");
   if (!error.empty()) return krvHostFail(error);
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.screenshotPath, &error);
+  if (!krvHostPictureName(args.screenshotPath, &error)) return krvHostFail(error, kKRVHostUsageError);
+  std::unique_ptr<KRVHostOutputFile> file =
+      KRVHostOutputFile::create(args.screenshotPath, krvHostOpenedFiles(args), &error);
   if (!file) return krvHostFail(error);
   KRVHostRenderStats stats;
   session.render(krvHostTestSignal(kRate, kRenderSeconds), 512, {}, &stats);

@@ -1,5 +1,4 @@
 #include <sndfile.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -54,23 +53,20 @@ int readAutomation(const KRVHostArguments& args, std::vector<KRVHostAutomationPo
   return krvHostParseAutomation(text, args.automationPath, points, error) ? 0 : kKRVHostUsageError;
 }
 
-// The same file, however it is named: another spelling, a link, a hard link.
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat x, y;
-  return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
 // The writer, or null with a reason and the exit code.
 std::unique_ptr<KRVHostAudioFileWriter> openOutput(const KRVHostArguments& args, const Input& input, int channels,
                                                    int* format, std::string* error, int* code) {
   *code = kKRVHostFailed;
   if (!(*error = krvHostFolderProblem(args.outPath, "write")).empty()) return nullptr;
+  // Not the input under any name or link, nor another file this run reads.
+  KRVHostOpenedFiles opened = krvHostOpenedFiles(args);
+  if (input.file) opened.add(input.file->status(), "the input file " + args.inPath);
   const int sampleFormat = input.file ? input.file->sampleFormat() : SF_FORMAT_FLOAT;
   if (!krvHostOutputFormat(args.outPath, sampleFormat, input.source->rate(), channels, format, error)) {
     *code = kKRVHostUsageError;
     return nullptr;
   }
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, error);
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.outPath, opened, error);
   if (!file) return nullptr;
   return KRVHostAudioFileWriter::open(std::move(file), *format, input.source->rate(), channels, error);
 }
@@ -102,14 +98,20 @@ void printSettings(KRVHostSession& session, const KRVHostArguments& args) {
   std::fflush(stdout);
 }
 
+// "3 frames were read and rendered", "1 frame was ...".
+std::string readAndRendered(int64_t frames) {
+  return krvHostCount(frames, "frame") + (frames == 1 ? " was" : " were") + " read and rendered";
+}
+
 void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRenderStats& stats, int format) {
   if (input.file && input.file->promisedFrames() > input.file->framesRead()) {
     const std::string problem = input.file->readProblem();
-    krvHostTell("warning", "the header of " + args.inPath + " promises " +
-                               krvHostCount(input.file->promisedFrames(), "frame") + "; " +
-                               std::to_string(input.file->framesRead()) +
-                               (input.file->framesRead() == 1 ? " was" : " were") + " read and rendered" +
-                               (problem.empty() ? "" : " (" + problem + ")"));
+    krvHostTell("warning",
+                "the header of " + args.inPath + " promises " + krvHostCount(input.file->promisedFrames(), "frame") +
+                    "; " + readAndRendered(input.file->framesRead()) + (problem.empty() ? "" : " (" + problem + ")"));
+  } else if (input.file && input.file->endMissing()) {
+    krvHostTell("warning", args.inPath + " ends before the end of its stream (cut off); " +
+                               readAndRendered(input.file->framesRead()));
   }
   if (stats.pointsPastEnd > 0)
     krvHostTell("warning", std::to_string(stats.pointsPastEnd) + " automation point" +
@@ -128,9 +130,6 @@ int krvHostRenderCommand(const KRVHostArguments& args) {
   Input input;
   int code = openInput(args, &input, &error);
   if (code != 0) return krvHostFail(error, code);
-  if (!args.inPath.empty() && sameFile(args.inPath, args.outPath))
-    return krvHostFail("--out " + args.outPath + " is the input file " + args.inPath +
-                       "; rendering into it would destroy it");
   std::vector<KRVHostAutomationPoint> automation;
   if ((code = readAutomation(args, &automation, &error)) != 0) return krvHostFail(error, code);
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);

@@ -31,7 +31,8 @@ int krvHostStateSave(const KRVHostArguments& args) {
   std::unique_ptr<KRVHostSession> session = krvHostOpenConfigured(args, &error, &code);
   if (!session) return krvHostFail(error, code);
   if (!(error = krvHostFolderProblem(args.chunkPath, "write")).empty()) return krvHostFail(error);
-  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, &error);
+  if (!KRVHostOutputFile::namesAFile(args.chunkPath, &error)) return krvHostFail(error, kKRVHostUsageError);
+  std::unique_ptr<KRVHostOutputFile> file = KRVHostOutputFile::create(args.chunkPath, krvHostOpenedFiles(args), &error);
   if (!file) return krvHostFail(error);
   std::vector<uint8_t> bytes;
   const AAX_Result result = session->instance().saveChunk(kAllChunk, &bytes);

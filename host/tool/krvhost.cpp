@@ -31,6 +31,14 @@ std::string krvHostEffectName(KRVHostSession& session) {
   return session.plugin().effect() ? session.plugin().effect()->name : "the plug-in";
 }
 
+KRVHostOpenedFiles krvHostOpenedFiles(const KRVHostArguments& args) {
+  KRVHostOpenedFiles opened;
+  const std::string library = KRVHostPlugin::libraryPath(args.bundle);
+  opened.add(library, "the plug-in's library " + library);
+  if (!args.automationPath.empty()) opened.add(args.automationPath, "the automation file " + args.automationPath);
+  return opened;
+}
+
 std::unique_ptr<KRVHostSession> krvHostOpenConfigured(const KRVHostArguments& args, std::string* error, int* code) {
   *code = kKRVHostFailed;
   std::unique_ptr<KRVHostSession> session = KRVHostSession::open(args.bundle, args.mono, error);

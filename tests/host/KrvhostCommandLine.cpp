@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "KrvhostProcess.h"
@@ -216,6 +219,38 @@ TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
   EXPECT_NE(access(out.c_str(), F_OK), 0);
 }
 
+namespace {
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<float> samplesOf(const std::string& path) {
+  SF_INFO info = {};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  EXPECT_NE(file, nullptr) << path;
+  if (!file) return {};
+  std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
+  sf_readf_float(file, samples.data(), info.frames);
+  sf_close(file);
+  return samples;
+}
+
+int64_t framesOf(const std::string& path) {
+  SF_INFO info = {};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) return -1;
+  sf_close(file);
+  return info.frames;
+}
+
+}  // namespace
+
 TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
   const InputFile inputs[] = {
       {"krv-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050},
@@ -327,28 +362,52 @@ TEST(KrvhostCommandLine, EachCommandsHelpGivesItsOwnOptionsAndOnlyTheNotesThatAp
   }
 }
 
-TEST(KrvhostCommandLine, AnOutputThatIsTheInputUnderAnyNameIsRefused) {
+TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
+  namespace fs = std::filesystem;
   const std::string folder = ::testing::TempDir() + "krv-same-" + std::to_string(getpid());
-  mkdir(folder.c_str(), 0755);
+  fs::remove_all(folder);
+  // A bundle of its own, so that a failure cannot spoil the build's library.
+  const std::string bundle = folder + "/KRV quillonHX.aaxplugin";
+  const std::string library = bundle + "/Contents/x86_64-linux/KRV quillonHX.so";
+  fs::create_directories(fs::path(library).parent_path());
+  fs::copy_file(hxLibrary(), library);
   const std::string in = folder + "/take.wav";
   writeSine(in, {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000}, 4800);
-  std::ifstream original(in, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-  unlink((folder + "/link.wav").c_str());
-  unlink((folder + "/hard.wav").c_str());
+  const std::string points = writeFile("krv-same-" + std::to_string(getpid()) + "/points.txt", "0 8 0.5\n");
   ASSERT_EQ(symlink(in.c_str(), (folder + "/link.wav").c_str()), 0);
   ASSERT_EQ(link(in.c_str(), (folder + "/hard.wav").c_str()), 0);
-  for (const std::string& out :
-       {in, folder + "/./take.wav", folder + "/../" + folder.substr(folder.rfind('/') + 1) + "/take.wav",
-        folder + "/link.wav", folder + "/hard.wav"}) {
-    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out));
-    EXPECT_EQ(run.code, 1) << out;
-    ASSERT_EQ(run.errors.size(), 1u) << out;
-    EXPECT_NE(run.errors[0].find("is the input file"), std::string::npos) << run.errors[0];
+  ASSERT_EQ(symlink(library.c_str(), (folder + "/library.chunk").c_str()), 0);
+  ASSERT_EQ(symlink(library.c_str(), (folder + "/library.png").c_str()), 0);
+  ASSERT_EQ(symlink(points.c_str(), (folder + "/points.wav").c_str()), 0);
+  const std::string b = q(bundle);
+  const std::string render = "render " + b + " --in " + q(in) + " --out ";
+  struct Case {
+    std::string arguments;
+    std::string file;  // what the output names
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {render + q(in), in, "is the input file"},
+      {render + q(folder + "/./take.wav"), in, "is the input file"},
+      {render + q(folder + "/../" + fs::path(folder).filename().string() + "/take.wav"), in, "is the input file"},
+      {render + q(folder + "/link.wav"), in, "is the input file"},
+      {render + q(folder + "/hard.wav"), in, "is the input file"},
+      {"state save " + b + " " + q(library), library, "is the plug-in's library"},
+      {"state save " + b + " " + q(folder + "/library.chunk"), library, "is the plug-in's library"},
+      {"editor " + b + " --screenshot " + q(folder + "/library.png"), library, "is the plug-in's library"},
+      {"render " + b + " --automate " + q(points) + " --out " + q(folder + "/points.wav"), points,
+       "is the automation file"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = bytesOf(c.file);
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.code, 1) << c.arguments;
+    ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
     EXPECT_TRUE(run.out.empty()) << "refused before rendering: " << run.out;
-    std::ifstream after(in, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes) << out;
+    EXPECT_EQ(bytesOf(c.file), before) << c.arguments;
   }
+  fs::remove_all(folder);
 }
 
 TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
@@ -364,11 +423,13 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
       {false, "c.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_24}, {true, "d.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
       {false, "e.aiff", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},  {false, "f.aif", SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
       {false, "g.caf", SF_FORMAT_CAF | SF_FORMAT_FLOAT},    {true, "h.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+      {false, "i.w64", SF_FORMAT_W64 | SF_FORMAT_FLOAT},    {true, "j.rf64", SF_FORMAT_RF64 | SF_FORMAT_FLOAT},
+      {true, "k.au", SF_FORMAT_AU | SF_FORMAT_FLOAT},
   };
   for (const Case& c : cases) {
     const std::string out = ::testing::TempDir() + "krv-format-" + c.name;
-    const ToolRun run =
-        runTool("render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050") + " --out " + q(out));
+    const std::string render = "render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050");
+    const ToolRun run = runTool(render + " --out " + q(out));
     ASSERT_EQ(run.code, 0) << c.name << ": " << firstError(run);
     SF_INFO info = {};
     SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
@@ -376,8 +437,19 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     sf_close(file);
     EXPECT_EQ(info.format, c.format) << c.name << ": 0x" << std::hex << info.format;
     EXPECT_EQ(info.frames, c.fromFile ? 3000 : 220500) << c.name;
+    // The same render is the same bytes: no peak chunk with the time of
+    // writing, no stream number drawn from the clock.
+    const std::string head = bytesOf(out).substr(0, 512);
+    const size_t peak = head.find("PEAK");
+    if (peak != std::string::npos) {
+      EXPECT_EQ(head.substr(peak + 12, 4), std::string(4, '\0')) << c.name << ": the peak chunk's time";
+    }
+    const std::string again = ::testing::TempDir() + "krv-format-again-" + c.name;
+    ASSERT_EQ(runTool(render + " --out " + q(again)).code, 0) << c.name;
+    EXPECT_TRUE(bytesOf(out) == bytesOf(again)) << c.name << " differs from its second render";
   }
-  for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file"}) {
+  // SD2 keeps its header in a second file, which one temporary file cannot carry.
+  for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file", "x.sd2"}) {
     const std::string out = ::testing::TempDir() + "krv-format-" + name;
     const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out));
     EXPECT_EQ(run.code, 2) << name;
@@ -387,21 +459,6 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     EXPECT_NE(access(out.c_str(), F_OK), 0) << name;
   }
 }
-
-namespace {
-
-std::vector<float> samplesOf(const std::string& path) {
-  SF_INFO info = {};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  EXPECT_NE(file, nullptr) << path;
-  if (!file) return {};
-  std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
-  sf_readf_float(file, samples.data(), info.frames);
-  sf_close(file);
-  return samples;
-}
-
-}  // namespace
 
 TEST(KrvhostCommandLine, AnIntegerOutputIsLimitedAtFullScaleAndSaysSo) {
   const std::string hot = "render " + q(hxBundle()) + " --rate 22050 --param Make-up=1 --out ";
@@ -426,29 +483,208 @@ TEST(KrvhostCommandLine, AnIntegerOutputIsLimitedAtFullScaleAndSaysSo) {
   EXPECT_GT(over, 100u);
 }
 
-TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised) {
-  for (const int type : {SF_FORMAT_WAV, SF_FORMAT_AIFF}) {
-    const std::string in = ::testing::TempDir() + "krv-cut-" + std::to_string(type) + ".snd";
-    writeSine(in, {"cut", type | SF_FORMAT_PCM_16, 2, 48000}, 64546);
-    ASSERT_EQ(truncate(in.c_str(), 54 + 320 * 4), 0);
-    SF_INFO info = {};
-    SNDFILE* file = sf_open(in.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr);
-    sf_close(file);
-    const std::string there = std::to_string(info.frames);
+namespace {
 
-    const std::string out = in + ".out.wav";
-    const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out));
-    ASSERT_EQ(run.code, 0) << firstError(run);
-    ASSERT_EQ(run.errors.size(), 1u);
-    EXPECT_NE(run.errors[0].find("warning: the header of " + in + " promises 64546 frames; " + there + " were read"),
-              std::string::npos)
-        << run.errors[0];
-    SF_INFO written = {};
-    SNDFILE* rendered = sf_open(out.c_str(), SFM_READ, &written);
-    ASSERT_NE(rendered, nullptr);
-    sf_close(rendered);
-    EXPECT_EQ(written.frames, info.frames);
+// The containers whose own length libsndfile's readers state, or whose end
+// (Ogg) shows.
+struct Container {
+  const char* extension;
+  int format;
+};
+const Container kContainers[] = {
+    {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},   {"aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+    {"w64", SF_FORMAT_W64 | SF_FORMAT_PCM_16},   {"rf64", SF_FORMAT_RF64 | SF_FORMAT_PCM_16},
+    {"au", SF_FORMAT_AU | SF_FORMAT_PCM_16},     {"caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16},
+    {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}, {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+};
+
+// Renders `in` as a file or piped into standard input ("-").
+ToolRun renderInput(const std::string& in, bool piped, const std::string& out) {
+  return runTool("render " + q(hxBundle()) + " --in " + q(piped ? "-" : in) + " --out " + q(out),
+                 {"", false, -1, piped ? "cat " + q(in) + " |" : ""});
+}
+
+// The 32-bit field `offset` bytes after the first `tag` in `bytes` set to `value`.
+void setField(std::string* bytes, const std::string& tag, size_t offset, uint32_t value, bool big) {
+  const size_t at = bytes->find(tag) + offset;
+  for (int b = 0; b < 4; ++b) (*bytes)[at + size_t(b)] = char(value >> (big ? 24 - 8 * b : 8 * b));
+}
+
+// A FLAC file whose STREAMINFO block, then its last, states no frame count
+// (0), as an encoder that does not know it writes it.
+std::string noFrameCount(std::string flac) {
+  flac[21] = char(flac[21] & 0xF0);
+  flac.replace(22, 4, 4, '\0');
+  if (flac.size() == 42) flac[4] = char(0x80);
+  return flac;
+}
+
+}  // namespace
+
+TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised) {
+  // Long enough for an Ogg stream to keep whole pages of audio when cut.
+  const int frames = 300000;
+  for (const Container& c : kContainers) {
+    const std::string in = ::testing::TempDir() + "krv-cut." + c.extension;
+    writeSine(in, {"cut", c.format, 2, 48000}, frames);
+    ASSERT_EQ(truncate(in.c_str(), off_t(bytesOf(in).size() * 3 / 5)), 0);
+    for (const bool piped : {false, true}) {
+      const std::string out = in + ".out.wav";
+      const ToolRun run = renderInput(in, piped, out);
+      ASSERT_EQ(run.code, 0) << c.extension << (piped ? " piped: " : ": ") << firstError(run);
+      ASSERT_EQ(run.errors.size(), 1u) << c.extension << (piped ? " piped" : "");
+      const int64_t rendered = framesOf(out);
+      EXPECT_GT(rendered, 0) << c.extension;
+      EXPECT_LT(rendered, frames) << c.extension;
+      const std::string name = piped ? "-" : in, there = std::to_string(rendered);
+      const std::string said = c.format == (SF_FORMAT_OGG | SF_FORMAT_VORBIS)
+                                   ? "warning: " + name + " ends before the end of its stream (cut off); " + there +
+                                         " frames were read and rendered"
+                                   : "warning: the header of " + name + " promises 300000 frames; " + there +
+                                         " frames were read and rendered";
+      EXPECT_EQ(run.errors[0].find("krvhost: " + said), 0u) << run.errors[0];
+    }
+  }
+}
+
+TEST(KrvhostCommandLine, AnInputOfUnknownOrWhollyReadLengthRendersWithoutAWarning) {
+  struct Case {
+    std::string name;
+    int format;
+    int frames;
+    std::function<void(std::string*)> patch;  // what a streaming writer leaves in the header
+  };
+  std::vector<Case> cases;
+  for (const Container& c : kContainers) cases.push_back({std::string("whole.") + c.extension, c.format, 20000, {}});
+  const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  const int flac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  const std::vector<Case> streamed = {
+      {"empty.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0, {}},
+      {"empty.flac", flac, 0, [](std::string* b) { *b = noFrameCount(b->substr(0, 42)); }},
+      {"unknown.flac", flac, 20000, [](std::string* b) { *b = noFrameCount(*b); }},
+      {"open.wav", wav, 20000,
+       [](std::string* b) {
+         setField(b, "RIFF", 4, 0x7FFFF024u, false);
+         setField(b, "data", 4, 0x7FFFF000u, false);
+       }},
+      {"unknown.wav", wav, 20000, [](std::string* b) { setField(b, "data", 4, 0xFFFFFFFFu, false); }},
+      {"open.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 20000,
+       [](std::string* b) {
+         setField(b, "COMM", 10, 0x7F000000u / 4, true);
+         setField(b, "SSND", 4, 0x7F000008u, true);
+       }},
+      {"unknown.au", SF_FORMAT_AU | SF_FORMAT_PCM_16, 20000,
+       [](std::string* b) { setField(b, ".snd", 8, 0xFFFFFFFFu, true); }},
+  };
+  cases.insert(cases.end(), streamed.begin(), streamed.end());
+  for (const Case& c : cases) {
+    const std::string in = ::testing::TempDir() + "krv-" + c.name;
+    writeSine(in, {"whole", c.format, 2, 48000}, std::max(c.frames, 1));
+    if (c.frames == 0 && !c.patch) writeSine(in, {"whole", c.format, 2, 48000}, 0);
+    if (c.patch) {
+      std::string bytes = bytesOf(in);
+      c.patch(&bytes);
+      writeBytes(in, bytes);
+    }
+    for (const bool piped : {false, true}) {
+      const ToolRun run = renderInput(in, piped, in + ".out.wav");
+      EXPECT_EQ(run.code, 0) << c.name << (piped ? " piped: " : ": ") << firstError(run);
+      EXPECT_TRUE(run.errors.empty()) << c.name << (piped ? " piped: " : ": ") << firstError(run);
+      EXPECT_EQ(framesOf(in + ".out.wav"), c.frames) << c.name << (piped ? " piped" : "");
+    }
+  }
+}
+
+TEST(KrvhostCommandLine, APipedInputRendersAsTheFileDoes) {
+  const std::string fifo = ::testing::TempDir() + "krv-fifo-" + std::to_string(getpid());
+  unlink(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const InputFile inputs[] = {
+      {"krv-piped.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000},
+      {"krv-piped.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100},
+  };
+  // The long input runs past what a header check could take from a pipe.
+  for (const int frames : {100000, 1000}) {
+    for (const InputFile& input : inputs) {
+      const std::string in = ::testing::TempDir() + input.name, out = in + ".out.wav";
+      writeSine(in, input, frames);
+      ASSERT_EQ(runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out)).code, 0);
+      const std::vector<float> rendered = samplesOf(out);
+      ASSERT_EQ(rendered.size(), size_t(frames) * 2);
+      struct Way {
+        std::string name;
+        std::string feed;
+        std::string in;
+      };
+      const Way ways[] = {
+          {"a pipe into -", "cat " + q(in) + " |", "-"},
+          {"a pipe into /dev/stdin", "cat " + q(in) + " |", "/dev/stdin"},
+          {"a FIFO", "cat " + q(in) + " > " + q(fifo) + " &", fifo},
+      };
+      for (const Way& way : ways) {
+        const std::string piped = in + ".piped.wav";
+        const ToolRun run =
+            runTool("render " + q(hxBundle()) + " --in " + q(way.in) + " --out " + q(piped), {"", false, -1, way.feed});
+        EXPECT_EQ(run.code, 0) << input.name << " through " << way.name << ": " << firstError(run);
+        EXPECT_TRUE(run.errors.empty()) << input.name << " through " << way.name << ": " << firstError(run);
+        EXPECT_TRUE(samplesOf(piped) == rendered) << input.name << " (" << frames << " frames) through " << way.name;
+      }
+    }
+  }
+  unlink(fifo.c_str());
+}
+
+TEST(KrvhostCommandLine, DashIsStandardInputAndNoOutput) {
+  const std::string folder = ::testing::TempDir() + "krv-dash-" + std::to_string(getpid());
+  mkdir(folder.c_str(), 0755);
+  const ToolRun help = runTool("render --help");
+  EXPECT_NE(help.out.find("- for standard input"), std::string::npos) << help.out;
+  const std::string b = q(hxBundle());
+  struct Case {
+    std::string arguments;
+    std::string mentions;
+  };
+  const std::string noDash = "cannot write -: krvhost writes into files, not to standard output";
+  const Case cases[] = {
+      {"render " + b + " --out -", noDash},
+      {"state save " + b + " -", noDash},
+      {"editor " + b + " --screenshot -", noDash},
+      {"editor " + b + " --screenshot shot.jpg", "cannot write shot.jpg as a picture: krvhost writes PNG pictures"},
+      {"editor " + b + " --screenshot shot", "cannot write shot as a picture"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.arguments, {folder});
+    EXPECT_EQ(run.code, 2) << c.arguments << ": a name no output may take is a command-line error";
+    ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
+    EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
+    EXPECT_TRUE(run.out.empty()) << c.arguments << ": " << run.out;
+    for (const char* name : {"-", "shot.jpg", "shot"})
+      EXPECT_NE(access((folder + "/" + name).c_str(), F_OK), 0) << c.arguments << " wrote " << name;
+  }
+  rmdir(folder.c_str());
+}
+
+TEST(KrvhostCommandLine, OtherToolsReadTheOutputWithoutAWarning) {
+  if (std::system("command -v sox > /dev/null") != 0) GTEST_SKIP() << "sox is not installed";
+  for (const std::string name : {"krv-tools.wav", "krv-tools-mono.wav", "krv-tools.aiff", "krv-tools.flac"}) {
+    const std::string out = ::testing::TempDir() + name;
+    const bool mono = name.find("mono") != std::string::npos;
+    ASSERT_EQ(runTool("render " + q(hxBundle()) + " --rate 22050 --out " + q(out) + (mono ? " --mono" : "")).code, 0);
+    std::string said;
+    if (FILE* sox = popen(("sox " + q(out) + " -n 2>&1").c_str(), "r")) {
+      char line[512];
+      while (std::fgets(line, sizeof line, sox)) said += line;
+      EXPECT_EQ(pclose(sox), 0) << name;
+    }
+    EXPECT_EQ(said, "") << name;
+    SF_INFO info = {};
+    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << name;
+    char log[4096] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+    sf_close(file);
+    EXPECT_EQ(std::string(log).find("***"), std::string::npos) << log;
+    EXPECT_EQ(std::string(log).find("should be"), std::string::npos) << log;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "KrvhostProcess.h"
 
@@ -103,6 +104,7 @@ TEST(KrvhostLosesNoFile, AnInterruptWhileWritingLeavesTheTargetAsItWas) {
 }
 
 TEST(KrvhostLosesNoFile, AnOutputThatCannotBeCreatedFailsBeforeRendering) {
+  if (!ordinaryUserTool().unreachable.empty()) GTEST_SKIP() << ordinaryUserTool().unreachable;
   Folder readOnly("krv-read-only");
   chmod(readOnly.path.c_str(), 0555);
   const std::string missing = ::testing::TempDir() + "krv-no-such-folder";
@@ -113,8 +115,9 @@ TEST(KrvhostLosesNoFile, AnOutputThatCannotBeCreatedFailsBeforeRendering) {
   };
   const Case cases[] = {{missing, false, "No such file or directory"}, {readOnly.path, true, "Permission denied"}};
   for (const Case& c : cases) {
-    for (const std::string& command : {"render " + q(hxBundle()) + " --out " + q(c.folder + "/out.wav"),
-                                       "state save " + q(hxBundle()) + " " + q(c.folder + "/state.chunk")}) {
+    const std::string bundle = q(c.ordinaryUser ? ordinaryUserTool().bundle : hxBundle());
+    for (const std::string& command : {"render " + bundle + " --out " + q(c.folder + "/out.wav"),
+                                       "state save " + bundle + " " + q(c.folder + "/state.chunk")}) {
       const ToolRun run = runTool(command, {"", c.ordinaryUser, -1});
       EXPECT_EQ(run.code, 1) << command;
       ASSERT_EQ(run.errors.size(), 1u) << command;
@@ -125,4 +128,76 @@ TEST(KrvhostLosesNoFile, AnOutputThatCannotBeCreatedFailsBeforeRendering) {
   }
   EXPECT_TRUE(readOnly.entries().empty());
   chmod(readOnly.path.c_str(), 0755);
+}
+
+namespace {
+
+struct OutputCommand {
+  std::string arguments;
+  std::string target;
+};
+
+// Each command that writes a file, with its target in `folder`.
+std::vector<OutputCommand> outputCommands(const std::string& bundle, const Folder& folder) {
+  return {{"render " + q(bundle) + " --out " + q(folder.file("out.wav")), folder.file("out.wav")},
+          {"state save " + q(bundle) + " " + q(folder.file("state.chunk")), folder.file("state.chunk")},
+          {"editor " + q(bundle) + " --screenshot " + q(folder.file("editor.png")), folder.file("editor.png")}};
+}
+
+}  // namespace
+
+// In a folder the user may write to, a file the user may not is as safe as
+// it is from any other tool: refused with the reason, before any rendering.
+TEST(KrvhostLosesNoFile, AFileTheUserMayNotWriteIsRefusedBeforeRendering) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+  if (!ordinaryUserTool().unreachable.empty()) GTEST_SKIP() << ordinaryUserTool().unreachable;
+  for (const uid_t owner : {uid_t(0), kOrdinaryUser}) {
+    Folder folder("krv-protected");
+    chmod(folder.path.c_str(), 0777);
+    for (const auto& [command, target] : outputCommands(ordinaryUserTool().bundle, folder)) {
+      write(target, kGood);
+      ASSERT_EQ(chown(target.c_str(), owner, owner), 0);
+      chmod(target.c_str(), 0444);
+      const ToolRun run = runTool(command, {"", true, -1});
+      EXPECT_EQ(run.code, 1) << command;
+      ASSERT_EQ(run.errors.size(), 1u) << command;
+      EXPECT_NE(run.errors[0].find("cannot write " + target + ": Permission denied"), std::string::npos)
+          << run.errors[0];
+      EXPECT_TRUE(run.out.empty()) << "nothing rendered or saved:\n" << run.out;
+      EXPECT_EQ(read(target), kGood);
+      struct stat after;
+      ASSERT_EQ(stat(target.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, owner) << command;
+      EXPECT_EQ(after.st_mode & 07777, 0444u) << command;
+    }
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"editor.png", "out.wav", "state.chunk"}));
+  }
+}
+
+TEST(KrvhostLosesNoFile, AReplacedFileKeepsItsModeAndOwner) {
+  if (!ordinaryUserTool().unreachable.empty()) GTEST_SKIP() << ordinaryUserTool().unreachable;
+  struct Case {
+    bool ordinaryUser;
+    mode_t mode;
+  };
+  // Root keeps another user's file that user's; the ordinary user keeps its own.
+  for (const Case& c : {Case{false, 0640}, Case{true, 0604}}) {
+    Folder folder("krv-kept");
+    chmod(folder.path.c_str(), 0777);
+    const uid_t owner = geteuid() == 0 ? kOrdinaryUser : geteuid();
+    const std::string bundle = c.ordinaryUser ? ordinaryUserTool().bundle : hxBundle();
+    for (const auto& [command, target] : outputCommands(bundle, folder)) {
+      write(target, kGood);
+      ASSERT_EQ(chown(target.c_str(), owner, owner), 0);
+      chmod(target.c_str(), c.mode);
+      const ToolRun run = runTool(command, {"", c.ordinaryUser, -1});
+      EXPECT_EQ(run.code, 0) << command << ": " << (run.errors.empty() ? "" : run.errors[0]);
+      EXPECT_NE(read(target), kGood) << command;
+      struct stat after;
+      ASSERT_EQ(stat(target.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, owner) << command;
+      EXPECT_EQ(after.st_gid, owner) << command;
+      EXPECT_EQ(after.st_mode & 07777, c.mode) << command;
+    }
+  }
 }

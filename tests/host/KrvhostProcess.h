@@ -1,5 +1,6 @@
 // Runs the built krvhost in a child process, as a person at a shell would,
-// optionally as an ordinary user, in a folder or under a file-size limit.
+// optionally as an ordinary user, in a folder, under a file-size limit or
+// with its input piped in.
 #pragma once
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,7 +30,60 @@ struct ToolOptions {
   std::string folder;            // the working folder
   bool ordinaryUser = false;     // root drops to "nobody", so permissions bind
   long long fileSizeLimit = -1;  // bytes any file may grow to
+  std::string feed = {};         // shell words before krvhost, e.g. "cat in.wav |" for a piped input
 };
+
+constexpr uid_t kOrdinaryUser = 65534;  // "nobody"
+
+// krvhost and the mastering bundle where the ordinary user reaches them: the
+// build tree's own, or, where a folder on the way is closed to others (a
+// checkout in a home folder of mode 0700), a copy in a temporary folder.
+struct OrdinaryUserTool {
+  std::string tool;
+  std::string bundle;
+  std::string unreachable;  // why neither can be reached, for a skip
+};
+
+// Whether the ordinary user may run `tool` and read the bundle's library.
+inline bool reachableByOrdinaryUser(const std::string& tool, const std::string& library) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(kOrdinaryUser) == 0 && setuid(kOrdinaryUser) == 0;
+    _exit(dropped && access(tool.c_str(), X_OK) == 0 && access(library.c_str(), R_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+inline const OrdinaryUserTool& ordinaryUserTool() {
+  static const OrdinaryUserTool found = [] {
+    namespace fs = std::filesystem;
+    OrdinaryUserTool tool{krvhostTool(), hxBundle(), ""};
+    if (geteuid() != 0 || reachableByOrdinaryUser(tool.tool, hxLibrary())) return tool;
+    static struct Copy {
+      fs::path folder = fs::path(::testing::TempDir()) / ("krvhost-reachable-" + std::to_string(getpid()));
+      ~Copy() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+      }
+    } copy;
+    const fs::path library = copy.folder / fs::relative(hxLibrary(), fs::path(hxBundle()).parent_path());
+    std::error_code failed;
+    fs::create_directories(library.parent_path(), failed);
+    fs::copy_file(krvhostTool(), copy.folder / "krvhost", fs::copy_options::overwrite_existing, failed);
+    fs::copy_file(hxLibrary(), library, fs::copy_options::overwrite_existing, failed);
+    for (fs::path at = library.parent_path(); at != copy.folder.parent_path(); at = at.parent_path())
+      chmod(at.c_str(), 0755);
+    chmod((copy.folder / "krvhost").c_str(), 0755);
+    chmod(library.c_str(), 0644);
+    tool = {(copy.folder / "krvhost").string(), (copy.folder / fs::path(hxBundle()).filename()).string(), ""};
+    if (!reachableByOrdinaryUser(tool.tool, library.string()))
+      tool.unreachable = "neither the build tree nor a copy in " + ::testing::TempDir() + " is reachable by uid " +
+                         std::to_string(kOrdinaryUser);
+    return tool;
+  }();
+  return found;
+}
 
 struct ToolProcess {
   pid_t pid = -1;
@@ -43,7 +98,8 @@ inline ToolProcess startTool(const std::string& arguments, const ToolOptions& op
   static int count = 0;
   const std::string base = ::testing::TempDir() + "krvhost-" + std::to_string(getpid()) + "-" + std::to_string(++count);
   ToolProcess process{-1, base + ".out", base + ".err"};
-  const std::string command = "exec " + q(krvhostTool()) + " " + arguments;
+  const std::string tool = options.ordinaryUser ? ordinaryUserTool().tool : krvhostTool();
+  const std::string command = options.feed + " exec " + q(tool) + " " + arguments;
   const int out = open(process.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open(process.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   process.pid = fork();
@@ -56,7 +112,7 @@ inline ToolProcess startTool(const std::string& arguments, const ToolOptions& op
       setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (options.ordinaryUser && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0))
       _exit(125);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
     sigset_t none;

@@ -50,7 +50,7 @@ TEST(LongRendersKeepTheirMemoryFlat, ARenderHoldsNoWholeFile) {
   ASSERT_NE(session, nullptr) << error;
   auto reader = KRVHostAudioFileReader::open(in, &error);
   ASSERT_NE(reader, nullptr) << error;
-  auto file = KRVHostOutputFile::create(out, &error);
+  auto file = KRVHostOutputFile::create(out, {}, &error);
   ASSERT_NE(file, nullptr) << error;
   auto writer = KRVHostAudioFileWriter::open(std::move(file), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 1, &error);
   ASSERT_NE(writer, nullptr) << error;
