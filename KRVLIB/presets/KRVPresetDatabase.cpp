@@ -38,7 +38,8 @@ void appendRootFolder(const char* level, bool create) {
 
 void buildUserPresetRoot() {
   if (!krvUserProfileFolder(gUserPresetRoot, kKRVUserPresetRootSize)) gUserPresetRoot[0] = '\0';
-  // Documents is the user's own folder; the database does not make it.
+  // Documents is the user's own folder: made only when Save needs the root
+  // (createUserPresetRoot), not at every start.
   for (size_t k = 0; k < kRootLevelCount; ++k) appendRootFolder(kRootLevels[k], k > 0);
 }
 

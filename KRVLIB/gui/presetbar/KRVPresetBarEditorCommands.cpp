@@ -71,10 +71,10 @@ bool takeSavePath(char* path, size_t capacity) {
   return mayReplace(chosen.c_str(), path);
 }
 
-void reportSaveFailure(const KRVPresetFileWriteResult& written, const char* path) {
-  if (written.outcome == KRVPresetFileWrite::kWritten) return;
+void reportSaveFailure(int error, const char* path) {
+  if (!error) return;
   const std::string text =
-      std::string("Could not save the preset file \"") + fileNameOf(path) + "\": " + std::strerror(written.error);
+      std::string("Could not save the preset file \"") + fileNameOf(path) + "\": " + std::strerror(error);
   krvMessageBox(text.c_str(), path);
 }
 
@@ -224,9 +224,9 @@ void KRVPresetBarEditor::savePreset() {
   splitPresetPath(path);
   uint8_t* blob = nullptr;
   const int32_t size = s->buildPresetBlob(&blob, s->activeWorking);
-  const KRVPresetFileWriteResult written = krvWritePresetFile(path, blob, uint32_t(size));
+  const int error = krvWritePresetFile(path, blob, uint32_t(size));
   delete[] blob;
-  reportSaveFailure(written, path);
+  reportSaveFailure(error, path);
   scanUserPresets();
   if (browser) browser->refresh();
 }

@@ -6,9 +6,9 @@
 
 const char kKRVPresetPathTooLong[] = "The chosen path is too long for a preset file";
 
-KRVPresetFileWriteResult krvWritePresetFile(const char* path, const uint8_t* blob, uint32_t size) {
-  if (!path || !blob) return {KRVPresetFileWrite::kNotOpened, EINVAL};
+int krvWritePresetFile(const char* path, const uint8_t* blob, uint32_t size) {
+  if (!path || !blob) return EINVAL;
   const KRVFileReplacement result = krvReplaceFile(path, blob, size, 0666);
-  if (result.replaced) return {KRVPresetFileWrite::kWritten, 0};
-  return {result.created ? KRVPresetFileWrite::kWriteFailed : KRVPresetFileWrite::kNotOpened, result.error};
+  if (result.replaced) return 0;
+  return result.error ? result.error : EIO;
 }

@@ -40,9 +40,8 @@ bool CKRVPresetFileDialog::save(krvtk::Frame* frame, const Request& request, cha
   return run(frame, krvtk::FileSelector::Style::kSave, request, out, outSize, failure);
 }
 
-bool CKRVPresetFileDialog::open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize,
-                                Failure* failure) {
-  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize, failure);
+bool CKRVPresetFileDialog::open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize) {
+  return run(frame, krvtk::FileSelector::Style::kOpen, request, out, outSize, nullptr);
 }
 
 }  // namespace Halcyra

@@ -30,7 +30,7 @@ class CKRVPresetFileDialog {
   // True only when exactly one path was chosen and it fits into out
   // (outSize bytes with its NUL); out is left alone otherwise.
   static bool save(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, Failure* failure = nullptr);
-  static bool open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize, Failure* failure = nullptr);
+  static bool open(krvtk::Frame* frame, const Request& request, char* out, size_t outSize);
 };
 
 }  // namespace Halcyra

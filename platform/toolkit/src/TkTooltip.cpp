@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KRVUtf8.h"
 #include "MeasuringContext.h"
 #include "TkDrawContext.h"
 #include "TkFontDesc.h"
@@ -14,8 +15,6 @@ constexpr double kPadding = 4;         // between the plate's sides and the text
 constexpr double kOneLineHeight = 17;  // the plate of a single line
 constexpr double kOutline = 1;
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 void useTooltipFont(DrawContext& context) { context.setFont(FontDesc::systemFont(), kFontSize); }
 
 // The longest start of the word, whole characters, that fits the width (at
@@ -23,7 +22,7 @@ void useTooltipFont(DrawContext& context) { context.setFont(FontDesc::systemFont
 size_t fittingStart(DrawContext& context, std::string_view word, double width) {
   size_t fit = 0;
   for (size_t end = 1; end <= word.size(); ++end) {
-    if (end < word.size() && isContinuation(word[end])) continue;
+    if (!krvUtf8IsBoundary(word.data(), word.size(), end)) continue;
     if (fit > 0 && context.getStringWidth(word.substr(0, end)) > width) break;
     fit = end;
   }

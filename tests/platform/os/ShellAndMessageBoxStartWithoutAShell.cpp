@@ -144,23 +144,24 @@ TEST(MessageBoxOutput, ASignalToEndClosesTheOpenDialogFirstAndThenReachesTheProc
 
 TEST(QuestionBox, AsksWithYesAndNoAndAnswersNoWhenItCannotAsk) {
   const std::string log = ::testing::TempDir() + "/krv_zenity_question_" + std::to_string(getpid());
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  setenv("DISPLAY", ":99", 1);
-  // zenity answers 0 for Yes, 1 for No; anything else means no answer was given.
-  for (const auto& [exitCode, yes] : {std::pair{0, true}, std::pair{1, false}, std::pair{5, false}}) {
-    krvtest::FakeProgram zenity(
-        "zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; exit " + std::to_string(exitCode));
-    EXPECT_EQ(krvAskYesNo("\"a.krv\" already exists. Do you want to replace it?", "Save preset"), yes) << exitCode;
-    EXPECT_EQ(krvtest::readFile(log),
-              "--question\n--no-markup\n--title=Save preset\n--text=\"a.krv\" already exists. Do you want to replace "
-              "it?\n");
+  {
+    const DisplayFor display(":99");
+    // zenity answers 0 for Yes, 1 for No; anything else means no answer was given.
+    for (const auto& [exitCode, yes] : {std::pair{0, true}, std::pair{1, false}, std::pair{5, false}}) {
+      krvtest::FakeProgram zenity(
+          "zenity", "for a in \"$@\"; do echo \"$a\"; done > '" + log + "'; exit " + std::to_string(exitCode));
+      EXPECT_EQ(krvAskYesNo("\"a.krv\" already exists. Do you want to replace it?", "Save preset"), yes) << exitCode;
+      EXPECT_EQ(krvtest::readFile(log),
+                "--question\n--no-markup\n--title=Save preset\n--text=\"a.krv\" already exists. Do you want to "
+                "replace it?\n");
+    }
   }
-  unsetenv("DISPLAY");
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(krvAskYesNo("Replace it?", "Save preset")) << "nothing is done unasked";
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Replace it?"), std::string::npos);
-  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  {
+    const DisplayFor none(nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(krvAskYesNo("Replace it?", "Save preset")) << "nothing is done unasked";
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Replace it?"), std::string::npos);
+  }
 
   std::string seen;
   krvSetQuestionSink([&](const char* text, const char* title) {

@@ -128,7 +128,7 @@ TEST_F(Tooltips, LieInsideTheFrameAtEveryEdgeAndZoomWrappedWhereTheFrameIsNarrow
 TEST_F(Tooltips, AZoomChangeWhileOneIsShownKeepsItInside) {
   showArea(300, 100, 1.0);
   frame->showTooltip({250, 80, 275, 95}, "Controls the level of the wet signal");
-  frame->setZoom(2.0);  // the frame now shows 100 x 50
+  frame->setZoom(2.0);  // the frame now shows 150 x 50
   EXPECT_TRUE(inside(frame->getTooltipArea(), {0, 0, 150, 50})) << ::testing::PrintToString(frame->getTooltipArea());
 }
 
