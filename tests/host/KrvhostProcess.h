@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,26 @@ struct ToolOptions {
 };
 
 constexpr uid_t kOrdinaryUser = 65534;  // "nobody"
+
+// A path in a folder of this test process's own under the temporary folder,
+// removed when the process ends: suites running at once on one machine never
+// share a file.
+inline std::string scratch(const std::string& name) {
+  static const struct Scratch {
+    std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / ("krvhost-test-" + std::to_string(getpid()));
+    Scratch() {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+      chmod(path.c_str(), 0755);  // the ordinary user passes through it
+    }
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } folder;
+  return (folder.path / name).string();
+}
 
 // krvhost and the mastering bundle where the ordinary user reaches them: the
 // build tree's own, or, where a folder on the way is closed to others (a
