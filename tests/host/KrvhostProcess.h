@@ -81,23 +81,17 @@ inline const OrdinaryUserTool& ordinaryUserTool() {
     namespace fs = std::filesystem;
     OrdinaryUserTool tool{krvhostTool(), hxBundle(), ""};
     if (geteuid() != 0 || reachableByOrdinaryUser(tool.tool, hxLibrary())) return tool;
-    static struct Copy {
-      fs::path folder = fs::path(::testing::TempDir()) / ("krvhost-reachable-" + std::to_string(getpid()));
-      ~Copy() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-      }
-    } copy;
-    const fs::path library = copy.folder / fs::relative(hxLibrary(), fs::path(hxBundle()).parent_path());
+    const fs::path folder = scratch("reachable");
+    const fs::path library = folder / fs::relative(hxLibrary(), fs::path(hxBundle()).parent_path());
     std::error_code failed;
     fs::create_directories(library.parent_path(), failed);
-    fs::copy_file(krvhostTool(), copy.folder / "krvhost", fs::copy_options::overwrite_existing, failed);
+    fs::copy_file(krvhostTool(), folder / "krvhost", fs::copy_options::overwrite_existing, failed);
     fs::copy_file(hxLibrary(), library, fs::copy_options::overwrite_existing, failed);
-    for (fs::path at = library.parent_path(); at != copy.folder.parent_path(); at = at.parent_path())
+    for (fs::path at = library.parent_path(); at != folder.parent_path(); at = at.parent_path())
       chmod(at.c_str(), 0755);
-    chmod((copy.folder / "krvhost").c_str(), 0755);
+    chmod((folder / "krvhost").c_str(), 0755);
     chmod(library.c_str(), 0644);
-    tool = {(copy.folder / "krvhost").string(), (copy.folder / fs::path(hxBundle()).filename()).string(), ""};
+    tool = {(folder / "krvhost").string(), (folder / fs::path(hxBundle()).filename()).string(), ""};
     if (!reachableByOrdinaryUser(tool.tool, library.string()))
       tool.unreachable = "neither the build tree nor a copy in " + ::testing::TempDir() + " is reachable by uid " +
                          std::to_string(kOrdinaryUser);
@@ -117,7 +111,7 @@ inline std::string q(const std::string& s) { return "\"" + s + "\""; }
 // `arguments` are shell words after "krvhost".
 inline ToolProcess startTool(const std::string& arguments, const ToolOptions& options = {}) {
   static int count = 0;
-  const std::string base = ::testing::TempDir() + "krvhost-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+  const std::string base = scratch("krvhost-" + std::to_string(++count));
   ToolProcess process{-1, base + ".out", base + ".err"};
   const std::string tool = options.ordinaryUser ? ordinaryUserTool().tool : krvhostTool();
   const std::string command = options.feed + " exec " + q(tool) + " " + arguments;
