@@ -23,6 +23,15 @@ std::string writeFile(const std::string& name, const std::string& text) {
   return path;
 }
 
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 struct InputFile {
   const char* name;
   int format;
@@ -123,13 +132,11 @@ TEST(KrvhostCommandLine, AFactoryPresetIsChosenByItsNumberOrByItsNameInAnyCase) 
   ASSERT_EQ(rendered.code, 0) << firstError(rendered);
   EXPECT_EQ(rendered.out.rfind("preset: 5 \"CompressHeavy1\"\n", 0), 0u) << rendered.out;
   ASSERT_EQ(runTool(save + "5").code, 0);
-  std::ifstream file(chunk, std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string saved = bytesOf(chunk);
   for (const std::string name : {"CompressHeavy1", "compressheavy1", "COMPRESSheavy1", "+5"}) {
     EXPECT_EQ(runTool(render + q(name)).out, rendered.out) << name;
     ASSERT_EQ(runTool(save + q(name)).code, 0) << name;
-    std::ifstream again(chunk, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), saved) << name;
+    EXPECT_EQ(bytesOf(chunk), saved) << name;
   }
   const ToolRun editor = runTool("editor " + b + " --zoom 125 --preset compressHEAVY1 --screenshot " + picture);
   EXPECT_EQ(editor.code, 0) << firstError(editor);
@@ -220,15 +227,6 @@ TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
 }
 
 namespace {
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::vector<float> samplesOf(const std::string& path) {
   SF_INFO info = {};
@@ -735,8 +733,7 @@ TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfTh
   EXPECT_NE(loaded.out.find("\n     8  Compression  0.900000  \"9.00\"\n"), std::string::npos) << loaded.out;
   EXPECT_TRUE(loaded.errors.empty()) << loaded.errors[0];
 
-  std::ifstream file(chunk, std::ios::binary);
-  const std::string whole((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string whole = bytesOf(chunk);
   // A cut-off chunk restores what is there; the host says how much that was.
   // 8 bytes of head, a 41-byte header, then per program a 168-byte name
   // record and 14 value records of 32 bytes.
