@@ -88,7 +88,6 @@ void keepOwnerAndMode(int fd, const struct stat& existing) {
 
 std::unique_ptr<KRVHostOutputFile> KRVHostOutputFile::create(const std::string& target,
                                                              const KRVHostOpenedFiles& opened, std::string* error) {
-  if (!namesAFile(target, error)) return nullptr;
   std::unique_ptr<KRVHostOutputFile> file(new KRVHostOutputFile());
   file->mTarget = file->mPath = target;
   // A link stays a link: its target is what gets replaced.

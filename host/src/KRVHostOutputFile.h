@@ -14,11 +14,12 @@
 class KRVHostOutputFile {
  public:
   // Null with a one-line reason when nothing can be created in the folder,
-  // the target is "-", no regular file, one of the `opened` files, or a
-  // file the user may not write.
+  // the target is no regular file, one of the `opened` files, or a file the
+  // user may not write.
   static std::unique_ptr<KRVHostOutputFile> create(const std::string& target, const KRVHostOpenedFiles& opened,
                                                    std::string* error);
   // False with a one-line reason for "-": no output goes to standard output.
+  // A wrong name on the command line, so the commands ask before `create`.
   static bool namesAFile(const std::string& target, std::string* error);
   ~KRVHostOutputFile();
   KRVHostOutputFile(const KRVHostOutputFile&) = delete;

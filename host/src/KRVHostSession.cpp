@@ -29,6 +29,11 @@ bool isNumber(const std::string& text) {
   return true;
 }
 
+// An error on a line of an automation file.
+std::string atLine(const std::string& file, int line, const std::string& reason) {
+  return file + ":" + std::to_string(line) + ": " + reason;
+}
+
 }  // namespace
 
 std::unique_ptr<KRVHostSession> KRVHostSession::open(const std::string& bundle, bool mono, std::string* error) {
@@ -156,7 +161,7 @@ bool KRVHostSession::checkAutomation(const std::vector<KRVHostAutomationPoint>& 
                                      std::string* error) const {
   for (const KRVHostAutomationPoint& p : points) {
     if (!targetId(p.target, error).empty()) continue;
-    if (error) *error = file + ":" + std::to_string(p.line) + ": " + *error;
+    if (error) *error = atLine(file, p.line, *error);
     return false;
   }
   return true;
@@ -222,7 +227,7 @@ bool krvHostParseAutomation(const std::string& text, const std::string& file,
         continue;
       }
     }
-    if (error) *error = file + ":" + std::to_string(number) + ": " + reason;
+    if (error) *error = atLine(file, number, reason);
     return false;
   }
   return true;

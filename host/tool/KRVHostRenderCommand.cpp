@@ -114,8 +114,8 @@ void warnAfter(const KRVHostArguments& args, const Input& input, const KRVHostRe
                                readAndRendered(input.file->framesRead()));
   }
   if (stats.pointsPastEnd > 0)
-    krvHostTell("warning", std::to_string(stats.pointsPastEnd) + " automation point" +
-                               (stats.pointsPastEnd == 1 ? " lies" : "s lie") + " past the end of the input (" +
+    krvHostTell("warning", krvHostCount(stats.pointsPastEnd, "automation point") +
+                               (stats.pointsPastEnd == 1 ? " lies" : " lie") + " past the end of the input (" +
                                krvHostCount(stats.frames, "frame") + ") and " +
                                (stats.pointsPastEnd == 1 ? "was" : "were") + " not applied");
   const int sample = format & SF_FORMAT_SUBMASK;

@@ -16,7 +16,7 @@ void warnIfCutOff(const std::string& path, const KRVHostStateChunk& stored, cons
   std::string restored = "none of them";
   if (stored.workingNamed || stored.workingValues > 0)
     restored = std::string(stored.workingNamed ? "the working preset's name and " : "") +
-               std::to_string(stored.workingValues) + " of its " + std::to_string(full.workingValues) + " values";
+               std::to_string(stored.workingValues) + " of its " + krvHostCount(full.workingValues, "value");
   krvHostTell("warning", path + " ends early: " + std::to_string(stored.wholeRecords) + " of the " +
                              krvHostCount(stored.promisedRecords, "record") +
                              " its header promises are whole, and the plug-in restored " + restored +

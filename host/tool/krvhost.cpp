@@ -18,13 +18,13 @@ constexpr char kVersion[] = "2.0";
 
 }  // namespace
 
-int krvHostFail(const std::string& text, int code) {
-  std::fprintf(stderr, "krvhost: error: %s\n", text.c_str());
-  return code;
-}
-
 void krvHostTell(const char* kind, const std::string& text) {
   std::fprintf(stderr, "krvhost: %s: %s\n", kind, text.c_str());
+}
+
+int krvHostFail(const std::string& text, int code) {
+  krvHostTell("error", text);
+  return code;
 }
 
 std::string krvHostEffectName(KRVHostSession& session) {
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
       std::printf("krvhost %s (%s)\n", kVersion, sf_version_string());
       return 0;
     case KRVHostParse::Error:
-      std::fprintf(stderr, "krvhost: error: %s\n", error.c_str());
+      krvHostTell("error", error);
       std::fprintf(stderr, "%s\n",
                    args.command ? ("see: krvhost " + std::string(args.command->name) + " --help").c_str()
                                 : "see: krvhost --help");

@@ -136,7 +136,7 @@ int KRVProcessLauncher::waitFor(pid_t pid, int ms) {
       gRunning.erase(std::remove(gRunning.begin(), gRunning.end(), pid), gRunning.end());
       return statusOf(status);
     }
-    if (r < 0 && errno != EINTR) return -1;
+    if (r < 0 && errno != EINTR) return kEndedBySignal;
     if (std::chrono::steady_clock::now() >= end) return -2;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

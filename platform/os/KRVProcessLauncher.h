@@ -18,7 +18,8 @@ class KRVProcessLauncher {
   static int run(const std::vector<std::string>& argv, std::string* out = nullptr);
   // Starts it and returns its pid (-1 on failure) without waiting.
   static pid_t start(const std::vector<std::string>& argv);
-  // Waits up to ms for a started process; its exit status, or -2 while it still runs.
+  // Waits up to ms for a started process; its exit status, kEndedBySignal,
+  // or -2 while it still runs.
   static int waitFor(pid_t pid, int ms);
   // Collects started processes that have ended.
   static void reapFinished();

@@ -18,9 +18,18 @@
 namespace {
 
 std::string writeFile(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = scratch(name);
   std::ofstream(path) << text;
   return path;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 struct InputFile {
@@ -71,7 +80,7 @@ TEST(KrvhostCommandLine, DescribeListsParametersThenPresetsAndTheDataFieldsOnlyW
 }
 
 TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
-  const std::string out = ::testing::TempDir() + "krv-out.wav";
+  const std::string out = scratch("krv-out.wav");
   const std::string automation = writeFile("krv-automation.txt", "# frame slot value\n0 8 0.9\n24000 9 0.3\n");
   const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out) + " --automate " + q(automation) +
                               " --block 300 --rate 44100 --preset 1 --param 3=0.25");
@@ -92,7 +101,7 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
   EXPECT_EQ(again.code, 0);
 
   // One frame is said as one.
-  const std::string single = ::testing::TempDir() + "krv-one-frame.wav";
+  const std::string single = scratch("krv-one-frame.wav");
   writeSine(single, {"krv-one-frame.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 48000}, 1);
   const std::string point = writeFile("krv-one-point.txt", "1 8 0.5\n");
   const ToolRun one =
@@ -114,22 +123,20 @@ TEST(KrvhostCommandLine, RenderWritesTheFileAndPrintsPeaksAndGainReduction) {
 // parameter's; what follows is what the number gives.
 TEST(KrvhostCommandLine, AFactoryPresetIsChosenByItsNumberOrByItsNameInAnyCase) {
   const std::string b = q(hxBundle());
-  const std::string out = q(::testing::TempDir() + "krv-preset.wav");
-  const std::string chunk = ::testing::TempDir() + "krv-preset.chunk";
-  const std::string picture = q(::testing::TempDir() + "krv-preset.png");
+  const std::string out = q(scratch("krv-preset.wav"));
+  const std::string chunk = scratch("krv-preset.chunk");
+  const std::string picture = q(scratch("krv-preset.png"));
   const std::string render = "render " + b + " --rate 22050 --out " + out + " --preset ";
   const std::string save = "state save " + b + " " + q(chunk) + " --param 8=0.9 --preset ";
   const ToolRun rendered = runTool(render + "5");
   ASSERT_EQ(rendered.code, 0) << firstError(rendered);
   EXPECT_EQ(rendered.out.rfind("preset: 5 \"CompressHeavy1\"\n", 0), 0u) << rendered.out;
   ASSERT_EQ(runTool(save + "5").code, 0);
-  std::ifstream file(chunk, std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string saved = bytesOf(chunk);
   for (const std::string name : {"CompressHeavy1", "compressheavy1", "COMPRESSheavy1", "+5"}) {
     EXPECT_EQ(runTool(render + q(name)).out, rendered.out) << name;
     ASSERT_EQ(runTool(save + q(name)).code, 0) << name;
-    std::ifstream again(chunk, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), saved) << name;
+    EXPECT_EQ(bytesOf(chunk), saved) << name;
   }
   const ToolRun editor = runTool("editor " + b + " --zoom 125 --preset compressHEAVY1 --screenshot " + picture);
   EXPECT_EQ(editor.code, 0) << firstError(editor);
@@ -139,7 +146,7 @@ TEST(KrvhostCommandLine, AFactoryPresetIsChosenByItsNumberOrByItsNameInAnyCase) 
 // One rule: 2 for what is wrong on the command line or in an automation file,
 // 1 for what fails while the command runs (a file, the plug-in).
 TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
-  const std::string out = ::testing::TempDir() + "krv-never.wav";
+  const std::string out = scratch("krv-never.wav");
   const std::string notAudio = writeFile("krv-not-audio.wav", "this is no audio file");
   const std::string badAutomation = writeFile("krv-bad-automation.txt", "0 8\n");
   const std::string bypassSlot = writeFile("krv-bypass-slot.txt", "0 -1 1\n");
@@ -147,7 +154,7 @@ TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
   const std::string earlyFrame = writeFile("krv-early-frame.txt", "-5 3 0.5\n");
   const std::string nanValue = writeFile("krv-nan-value.txt", "0 8 nan\n");
   const std::string farValue = writeFile("krv-far-value.txt", "# frame slot value\n0 8 1.5\n");
-  const std::string folder = ::testing::TempDir() + "krv-a-folder";
+  const std::string folder = scratch("krv-a-folder");
   mkdir(folder.c_str(), 0755);
   const std::string b = q(hxBundle());
   const std::string r = "render " + b + " --out " + q(out);
@@ -221,15 +228,6 @@ TEST(KrvhostCommandLine, EveryFailureEndsWithOneErrorLineAndTheCodeOfItsKind) {
 
 namespace {
 
-std::string bytesOf(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 std::vector<float> samplesOf(const std::string& path) {
   SF_INFO info = {};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
@@ -259,7 +257,7 @@ TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
   };
   const int frames = 5000;
   for (const InputFile& in : inputs) {
-    const std::string inPath = ::testing::TempDir() + in.name;
+    const std::string inPath = scratch(in.name);
     writeSine(inPath, in, frames);
     for (const bool mono : {false, true}) {
       const std::string outPath = inPath + (mono ? ".mono.wav" : ".out.wav");
@@ -279,7 +277,7 @@ TEST(KrvhostCommandLine, RenderKeepsTheRateAndLengthOfAnyReadableInput) {
 }
 
 TEST(KrvhostCommandLine, ABareLibraryNameIsTakenFromTheWorkingFolder) {
-  const std::string folder = ::testing::TempDir() + "krv-bare-" + std::to_string(getpid());
+  const std::string folder = scratch("krv-bare");
   mkdir(folder.c_str(), 0755);
   const std::string link = folder + "/hx.so";
   unlink(link.c_str());
@@ -290,7 +288,7 @@ TEST(KrvhostCommandLine, ABareLibraryNameIsTakenFromTheWorkingFolder) {
 }
 
 TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
-  const std::string in = ::testing::TempDir() + "krv-rate-in.wav";
+  const std::string in = scratch("krv-rate-in.wav");
   ASSERT_EQ(runTool("render " + q(hxBundle()) + " --out " + q(in) + " --rate 48000").code, 0);
   const std::string r = "render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(in + ".out.wav");
   const ToolRun other = runTool(r + " --rate 44100");
@@ -302,7 +300,7 @@ TEST(KrvhostCommandLine, RateOfAnInputFileIsNotRelabelled) {
 
 TEST(KrvhostCommandLine, TheCommandLineReadsAsOtherAudioToolsDo) {
   const std::string b = q(hxBundle());
-  const std::string out = q(::testing::TempDir() + "krv-conventions.wav");
+  const std::string out = q(scratch("krv-conventions.wav"));
   struct Case {
     std::string arguments;
     std::string printed;
@@ -364,7 +362,7 @@ TEST(KrvhostCommandLine, EachCommandsHelpGivesItsOwnOptionsAndOnlyTheNotesThatAp
 
 TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
   namespace fs = std::filesystem;
-  const std::string folder = ::testing::TempDir() + "krv-same-" + std::to_string(getpid());
+  const std::string folder = scratch("krv-same");
   fs::remove_all(folder);
   // A bundle of its own, so that a failure cannot spoil the build's library.
   const std::string bundle = folder + "/KRV quillonHX.aaxplugin";
@@ -373,7 +371,7 @@ TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
   fs::copy_file(hxLibrary(), library);
   const std::string in = folder + "/take.wav";
   writeSine(in, {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000}, 4800);
-  const std::string points = writeFile("krv-same-" + std::to_string(getpid()) + "/points.txt", "0 8 0.5\n");
+  const std::string points = writeFile("krv-same/points.txt", "0 8 0.5\n");
   ASSERT_EQ(symlink(in.c_str(), (folder + "/link.wav").c_str()), 0);
   ASSERT_EQ(link(in.c_str(), (folder + "/hard.wav").c_str()), 0);
   ASSERT_EQ(symlink(library.c_str(), (folder + "/library.chunk").c_str()), 0);
@@ -411,7 +409,7 @@ TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
 }
 
 TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
-  const std::string in = ::testing::TempDir() + "krv-format-in.wav";
+  const std::string in = scratch("krv-format-in.wav");
   writeSine(in, {"krv-format-in.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 22050}, 3000);
   struct Case {
     bool fromFile;  // else the built-in signal, whose samples are float
@@ -427,7 +425,7 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
       {true, "k.au", SF_FORMAT_AU | SF_FORMAT_FLOAT},
   };
   for (const Case& c : cases) {
-    const std::string out = ::testing::TempDir() + "krv-format-" + c.name;
+    const std::string out = scratch("krv-format-" + c.name);
     const std::string render = "render " + q(hxBundle()) + (c.fromFile ? " --in " + q(in) : " --rate 22050");
     const ToolRun run = runTool(render + " --out " + q(out));
     ASSERT_EQ(run.code, 0) << c.name << ": " << firstError(run);
@@ -444,13 +442,13 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     if (peak != std::string::npos) {
       EXPECT_EQ(head.substr(peak + 12, 4), std::string(4, '\0')) << c.name << ": the peak chunk's time";
     }
-    const std::string again = ::testing::TempDir() + "krv-format-again-" + c.name;
+    const std::string again = scratch("krv-format-again-" + c.name);
     ASSERT_EQ(runTool(render + " --out " + q(again)).code, 0) << c.name;
     EXPECT_TRUE(bytesOf(out) == bytesOf(again)) << c.name << " differs from its second render";
   }
   // SD2 keeps its header in a second file, which one temporary file cannot carry.
   for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file", "x.sd2"}) {
-    const std::string out = ::testing::TempDir() + "krv-format-" + name;
+    const std::string out = scratch("krv-format-" + name);
     const ToolRun run = runTool("render " + q(hxBundle()) + " --out " + q(out));
     EXPECT_EQ(run.code, 2) << name;
     ASSERT_EQ(run.errors.size(), 1u) << name;
@@ -462,8 +460,8 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
 
 TEST(KrvhostCommandLine, AnIntegerOutputIsLimitedAtFullScaleAndSaysSo) {
   const std::string hot = "render " + q(hxBundle()) + " --rate 22050 --param Make-up=1 --out ";
-  const std::string flac = ::testing::TempDir() + "krv-hot.flac";
-  const std::string wav = ::testing::TempDir() + "krv-hot.wav";
+  const std::string flac = scratch("krv-hot.flac");
+  const std::string wav = scratch("krv-hot.wav");
   const ToolRun limited = runTool(hot + q(flac));
   ASSERT_EQ(limited.code, 0) << firstError(limited);
   ASSERT_EQ(limited.errors.size(), 1u);
@@ -525,7 +523,7 @@ TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised
   // Long enough for an Ogg stream to keep whole pages of audio when cut.
   const int frames = 300000;
   for (const Container& c : kContainers) {
-    const std::string in = ::testing::TempDir() + "krv-cut." + c.extension;
+    const std::string in = scratch(std::string("krv-cut.") + c.extension);
     writeSine(in, {"cut", c.format, 2, 48000}, frames);
     ASSERT_EQ(truncate(in.c_str(), off_t(bytesOf(in).size() * 3 / 5)), 0);
     for (const bool piped : {false, true}) {
@@ -578,7 +576,7 @@ TEST(KrvhostCommandLine, AnInputOfUnknownOrWhollyReadLengthRendersWithoutAWarnin
   };
   cases.insert(cases.end(), streamed.begin(), streamed.end());
   for (const Case& c : cases) {
-    const std::string in = ::testing::TempDir() + "krv-" + c.name;
+    const std::string in = scratch("krv-" + c.name);
     writeSine(in, {"whole", c.format, 2, 48000}, std::max(c.frames, 1));
     if (c.frames == 0 && !c.patch) writeSine(in, {"whole", c.format, 2, 48000}, 0);
     if (c.patch) {
@@ -596,7 +594,7 @@ TEST(KrvhostCommandLine, AnInputOfUnknownOrWhollyReadLengthRendersWithoutAWarnin
 }
 
 TEST(KrvhostCommandLine, APipedInputRendersAsTheFileDoes) {
-  const std::string fifo = ::testing::TempDir() + "krv-fifo-" + std::to_string(getpid());
+  const std::string fifo = scratch("krv-fifo");
   unlink(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const InputFile inputs[] = {
@@ -606,7 +604,7 @@ TEST(KrvhostCommandLine, APipedInputRendersAsTheFileDoes) {
   // The long input runs past what a header check could take from a pipe.
   for (const int frames : {100000, 1000}) {
     for (const InputFile& input : inputs) {
-      const std::string in = ::testing::TempDir() + input.name, out = in + ".out.wav";
+      const std::string in = scratch(input.name), out = in + ".out.wav";
       writeSine(in, input, frames);
       ASSERT_EQ(runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(out)).code, 0);
       const std::vector<float> rendered = samplesOf(out);
@@ -635,7 +633,7 @@ TEST(KrvhostCommandLine, APipedInputRendersAsTheFileDoes) {
 }
 
 TEST(KrvhostCommandLine, DashIsStandardInputAndNoOutput) {
-  const std::string folder = ::testing::TempDir() + "krv-dash-" + std::to_string(getpid());
+  const std::string folder = scratch("krv-dash");
   mkdir(folder.c_str(), 0755);
   const ToolRun help = runTool("render --help");
   EXPECT_NE(help.out.find("- for standard input"), std::string::npos) << help.out;
@@ -667,7 +665,7 @@ TEST(KrvhostCommandLine, DashIsStandardInputAndNoOutput) {
 TEST(KrvhostCommandLine, OtherToolsReadTheOutputWithoutAWarning) {
   if (std::system("command -v sox > /dev/null") != 0) GTEST_SKIP() << "sox is not installed";
   for (const std::string name : {"krv-tools.wav", "krv-tools-mono.wav", "krv-tools.aiff", "krv-tools.flac"}) {
-    const std::string out = ::testing::TempDir() + name;
+    const std::string out = scratch(name);
     const bool mono = name.find("mono") != std::string::npos;
     ASSERT_EQ(runTool("render " + q(hxBundle()) + " --rate 22050 --out " + q(out) + (mono ? " --mono" : "")).code, 0);
     std::string said;
@@ -709,7 +707,7 @@ TEST(KrvhostCommandLine, WhatTheEngineCannotTakeAsItIsIsSaidOnce) {
   };
   for (const Case& c : cases) {
     const std::string name = "krv-notes-" + std::to_string(c.rate) + "-" + std::to_string(c.channels) + ".wav";
-    const std::string in = ::testing::TempDir() + name;
+    const std::string in = scratch(name);
     writeSine(in, {name.c_str(), SF_FORMAT_WAV | SF_FORMAT_FLOAT, c.channels, c.rate}, 2000);
     const ToolRun run = runTool("render " + q(hxBundle()) + " --in " + q(in) + " --out " + q(in + ".out.wav") +
                                 (c.mono ? " --mono" : ""));
@@ -723,7 +721,7 @@ TEST(KrvhostCommandLine, WhatTheEngineCannotTakeAsItIsIsSaidOnce) {
 }
 
 TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfThisPlugIn) {
-  const std::string chunk = ::testing::TempDir() + "krv-named-" + std::to_string(getpid()) + ".chunk";
+  const std::string chunk = scratch("krv-named.chunk");
   const ToolRun saved =
       runTool("state save " + q(hxBundle()) + " " + q(chunk) + " --preset 5 --param compression=0.9 --param 1=0.25");
   ASSERT_EQ(saved.code, 0) << firstError(saved);
@@ -735,8 +733,7 @@ TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfTh
   EXPECT_NE(loaded.out.find("\n     8  Compression  0.900000  \"9.00\"\n"), std::string::npos) << loaded.out;
   EXPECT_TRUE(loaded.errors.empty()) << loaded.errors[0];
 
-  std::ifstream file(chunk, std::ios::binary);
-  const std::string whole((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string whole = bytesOf(chunk);
   // A cut-off chunk restores what is there; the host says how much that was.
   // 8 bytes of head, a 41-byte header, then per program a 168-byte name
   // record and 14 value records of 32 bytes.

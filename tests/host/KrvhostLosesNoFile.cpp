@@ -15,7 +15,7 @@ namespace {
 
 // A fresh folder holding one file, the target, with known bytes.
 struct Folder {
-  explicit Folder(const std::string& name) : path(::testing::TempDir() + name + "-" + std::to_string(getpid())) {
+  explicit Folder(const std::string& name) : path(scratch(name)) {
     mkdir(path.c_str(), 0755);
     for (const std::string& entry : entries()) unlink((path + "/" + entry).c_str());
   }
@@ -107,7 +107,7 @@ TEST(KrvhostLosesNoFile, AnOutputThatCannotBeCreatedFailsBeforeRendering) {
   if (!ordinaryUserTool().unreachable.empty()) GTEST_SKIP() << ordinaryUserTool().unreachable;
   Folder readOnly("krv-read-only");
   chmod(readOnly.path.c_str(), 0555);
-  const std::string missing = ::testing::TempDir() + "krv-no-such-folder";
+  const std::string missing = scratch("krv-no-such-folder");
   struct Case {
     std::string folder;
     bool ordinaryUser;  // as root every folder is writable

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,26 @@ struct ToolOptions {
 
 constexpr uid_t kOrdinaryUser = 65534;  // "nobody"
 
+// A path in a folder of this test process's own under the temporary folder,
+// removed when the process ends: suites running at once on one machine never
+// share a file.
+inline std::string scratch(const std::string& name) {
+  static const struct Scratch {
+    std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / ("krvhost-test-" + std::to_string(getpid()));
+    Scratch() {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+      chmod(path.c_str(), 0755);  // the ordinary user passes through it
+    }
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } folder;
+  return (folder.path / name).string();
+}
+
 // krvhost and the mastering bundle where the ordinary user reaches them: the
 // build tree's own, or, where a folder on the way is closed to others (a
 // checkout in a home folder of mode 0700), a copy in a temporary folder.
@@ -60,23 +81,17 @@ inline const OrdinaryUserTool& ordinaryUserTool() {
     namespace fs = std::filesystem;
     OrdinaryUserTool tool{krvhostTool(), hxBundle(), ""};
     if (geteuid() != 0 || reachableByOrdinaryUser(tool.tool, hxLibrary())) return tool;
-    static struct Copy {
-      fs::path folder = fs::path(::testing::TempDir()) / ("krvhost-reachable-" + std::to_string(getpid()));
-      ~Copy() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-      }
-    } copy;
-    const fs::path library = copy.folder / fs::relative(hxLibrary(), fs::path(hxBundle()).parent_path());
+    const fs::path folder = scratch("reachable");
+    const fs::path library = folder / fs::relative(hxLibrary(), fs::path(hxBundle()).parent_path());
     std::error_code failed;
     fs::create_directories(library.parent_path(), failed);
-    fs::copy_file(krvhostTool(), copy.folder / "krvhost", fs::copy_options::overwrite_existing, failed);
+    fs::copy_file(krvhostTool(), folder / "krvhost", fs::copy_options::overwrite_existing, failed);
     fs::copy_file(hxLibrary(), library, fs::copy_options::overwrite_existing, failed);
-    for (fs::path at = library.parent_path(); at != copy.folder.parent_path(); at = at.parent_path())
+    for (fs::path at = library.parent_path(); at != folder.parent_path(); at = at.parent_path())
       chmod(at.c_str(), 0755);
-    chmod((copy.folder / "krvhost").c_str(), 0755);
+    chmod((folder / "krvhost").c_str(), 0755);
     chmod(library.c_str(), 0644);
-    tool = {(copy.folder / "krvhost").string(), (copy.folder / fs::path(hxBundle()).filename()).string(), ""};
+    tool = {(folder / "krvhost").string(), (folder / fs::path(hxBundle()).filename()).string(), ""};
     if (!reachableByOrdinaryUser(tool.tool, library.string()))
       tool.unreachable = "neither the build tree nor a copy in " + ::testing::TempDir() + " is reachable by uid " +
                          std::to_string(kOrdinaryUser);
@@ -96,7 +111,7 @@ inline std::string q(const std::string& s) { return "\"" + s + "\""; }
 // `arguments` are shell words after "krvhost".
 inline ToolProcess startTool(const std::string& arguments, const ToolOptions& options = {}) {
   static int count = 0;
-  const std::string base = ::testing::TempDir() + "krvhost-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+  const std::string base = scratch("krvhost-" + std::to_string(++count));
   ToolProcess process{-1, base + ".out", base + ".err"};
   const std::string tool = options.ordinaryUser ? ordinaryUserTool().tool : krvhostTool();
   const std::string command = options.feed + " exec " + q(tool) + " " + arguments;
