@@ -16,18 +16,18 @@
 # of ENGINE_DIRS are the product engine (parameter table, controller, factory
 # bank, engine), which sees the framework core and presets only; the sources
 # of its editor/ folder and of EDITOR_DIRS are the product editor, which sees
-# the product engine and the GUI layers below the toolkit wrappers. The
+# the product engine and the controls with the graphical engine below them. The
 # folder's KRVEditionConfig.h supplies N, H, P, the identifiers and the
 # deliverable's name; its images/ holds the recipes of its images, drawn at
 # build time into the edition's image table. It makes
 #   krv_<id>          a static library (used by tests and tools)
 #   krv_<id>_plugin   the deliverable: "<name>.aaxplugin/Contents/x86_64-linux/<name>.so"
 # and adds <id> to the list of editions (krv_editions) that the tests and the
-# bench iterate over; the global properties KRV_EDITION_DELIVERABLE_<id> and
-# KRV_EDITION_DIR_<id> hold the deliverable's name and the product folder. A
-# third edition is one more product folder and one more call.
-
-set(KRV_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+# bench iterate over; the global properties KRV_EDITION_DELIVERABLE_<id>,
+# KRV_EDITION_DIR_<id>, KRV_EDITION_ENGINE_DIRS_<id> and
+# KRV_EDITION_EDITOR_DIRS_<id> hold the deliverable's name, the product folder
+# and the folders of its engine and its editor. A third edition is one more
+# product folder and one more call.
 
 # What the product engine and the product editor use below them: the engine
 # the framework core and presets (no GUI, toolkit or SDK), the editor the
@@ -56,6 +56,16 @@ function(krv_hide_symbols target)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
+# The .cpp files of each folder (not of its subfolders).
+function(krv_folder_sources var)
+  set(all)
+  foreach(folder ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND all ${sources})
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
 function(krv_add_layer name)
   cmake_parse_arguments(L "" "FOLDER" "USES;PER_EDITION" ${ARGN})
   get_filename_component(folder ${L_FOLDER} ABSOLUTE)
@@ -64,7 +74,7 @@ function(krv_add_layer name)
   target_include_directories(${layer} INTERFACE ${folder})
   target_link_libraries(${layer} INTERFACE ${L_USES})
 
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  krv_folder_sources(sources ${folder})
   set(per_edition)
   foreach(source ${L_PER_EDITION})
     if(NOT EXISTS ${folder}/${source})
@@ -85,16 +95,6 @@ function(krv_add_layer name)
   set_property(GLOBAL PROPERTY KRV_LAYER_FOLDER_${name} ${folder})
   set_property(GLOBAL PROPERTY KRV_LAYER_USES_${name} ${L_USES})
   set_property(GLOBAL PROPERTY KRV_LAYER_PER_EDITION_${name} ${per_edition})
-endfunction()
-
-# The .cpp files of each folder (not of its subfolders).
-function(krv_folder_sources var)
-  set(all)
-  foreach(folder ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(APPEND all ${sources})
-  endforeach()
-  set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
 function(krv_add_edition)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test with warnings as errors: a plain build,
 # then one under AddressSanitizer and UBSan, and the threaded host test under
-# ThreadSanitizer; then a Release build with the fingerprints; last, the whole
-# tree is compiled once more with clang.
+# ThreadSanitizer; then a Release build with the fingerprints, and the whole
+# tree is compiled once more with clang; last, the format check.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"

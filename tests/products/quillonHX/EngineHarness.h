@@ -14,6 +14,7 @@
 
 #include "KRVBiquad.h"
 #include "QuillonHXEffect.h"
+#include "QuillonHXParameterTable.h"
 #include "ReferenceKernelParts.h"
 #include "TestSignals.h"
 
@@ -31,7 +32,10 @@ inline double ratio(int32_t step) { return step / 8.0; }
 
 // Wet only at 0 dB, no make-up, Clear, Mode OO, automatic timing off.
 inline Settings plainWet() {
-  return {{0, value::kClear}, {1, value::kModeOO}, {4, 0.0}, {9, 0.0}, {10, 0.0}, {12, 1.0}, {13, value::kLevelUnity}};
+  return {{kQuillonHXProcess, value::kClear}, {kQuillonHXMode, value::kModeOO},
+          {kQuillonHXAutoTimes, 0.0},         {kQuillonHXMakeup, 0.0},
+          {kQuillonHXDryStatus, 0.0},         {kQuillonHXWetStatus, 1.0},
+          {kQuillonHXWet, value::kLevelUnity}};
 }
 
 inline Settings with(Settings base, std::initializer_list<std::pair<int32_t, double>> more) {

@@ -13,7 +13,7 @@ namespace {
 using fingerprint::Case;
 
 // Values whose power lies next to a rounding boundary, where the C library's
-// variants round apart: a fast time (7.8 ms), the levels' step 235.
+// variants round apart: a fast time (6.3 ms), the levels' step 235.
 constexpr double kHardTime = 0x1.a0e05ep-5;
 constexpr double kHardStep = 235.0 / 300;
 

@@ -121,14 +121,17 @@ TEST(OwnPower, CorrectlyRoundedOverEveryUseAndBeyond) {
 
 // Where the C library's two variants round apart the exact power lies too
 // close to a boundary for powl to tell; these results were worked out to 80
-// digits: Release at 0.781329095 (taken as a float), Attack at the same
-// value, the Dry, Wet and Make-up step 235.
+// digits: Attack and Release at 0.781329095 as the host's float holds it and
+// at the fingerprints' fast time (6.3 ms), the Dry, Wet and Make-up step 235;
+// beside them 0.781329095 itself, which Attack takes unrounded from a caller
+// that passes the double.
 TEST(OwnPower, CorrectlyRoundedWhereTheLibraryVariantsDisagree) {
   const struct {
     double x, y, expected;
   } cases[] = {{100, 0x1.900a5ep-1, 0x1.243ee84eae36dp+5},
-               {100, 0.781329095, 0x1.243ee84678621p+5},
-               {32, 235.0 / 300, 0x1.e3437e7101343p+3}};
+               {100, 0x1.a0e05ep-5, 0x1.439b1ca03a134p+0},
+               {32, 235.0 / 300, 0x1.e3437e7101343p+3},
+               {100, 0.781329095, 0x1.243ee84678621p+5}};
   for (const auto& c : cases)
     EXPECT_TRUE(sameBits(krvPow(c.x, c.y), c.expected)) << std::hexfloat << c.x << " ^ " << c.y;
 }
