@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "KRVMath.h"
+
 namespace {
 
 constexpr int kExaminedCharacters = 32;
@@ -56,7 +58,9 @@ double parseNumberText(const char* text) {
   int zeros = 0;
   for (; p < end && *p == '0'; ++p) ++zeros;
   int digits = 1;
-  const double fraction = takeFractionDigits(p, end, &digits) * std::pow(0.1, digits + zeros);
+  // The engines' own power: a typed value becomes a parameter value, which
+  // must not depend on the C library's variant.
+  const double fraction = takeFractionDigits(p, end, &digits) * krvPow(0.1, digits + zeros);
   if (thousands) return (whole * 1000 + std::trunc(fraction * 1000)) * sign;
   return (whole + fraction) * sign;
 }
