@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "KrvhostProcess.h"
 
 namespace {
@@ -21,15 +22,6 @@ std::string writeFile(const std::string& name, const std::string& text) {
   const std::string path = scratch(name);
   std::ofstream(path) << text;
   return path;
-}
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 struct InputFile {
@@ -132,11 +124,11 @@ TEST(KrvhostCommandLine, AFactoryPresetIsChosenByItsNumberOrByItsNameInAnyCase) 
   ASSERT_EQ(rendered.code, 0) << firstError(rendered);
   EXPECT_EQ(rendered.out.rfind("preset: 5 \"CompressHeavy1\"\n", 0), 0u) << rendered.out;
   ASSERT_EQ(runTool(save + "5").code, 0);
-  const std::string saved = bytesOf(chunk);
+  const std::string saved = krvtest::readFile(chunk);
   for (const std::string name : {"CompressHeavy1", "compressheavy1", "COMPRESSheavy1", "+5"}) {
     EXPECT_EQ(runTool(render + q(name)).out, rendered.out) << name;
     ASSERT_EQ(runTool(save + q(name)).code, 0) << name;
-    EXPECT_EQ(bytesOf(chunk), saved) << name;
+    EXPECT_EQ(krvtest::readFile(chunk), saved) << name;
   }
   const ToolRun editor = runTool("editor " + b + " --zoom 125 --preset compressHEAVY1 --screenshot " + picture);
   EXPECT_EQ(editor.code, 0) << firstError(editor);
@@ -397,13 +389,13 @@ TEST(KrvhostCommandLine, NoOutputReplacesAFileTheRunOpenedUnderAnyName) {
        "is the automation file"},
   };
   for (const Case& c : cases) {
-    const std::string before = bytesOf(c.file);
+    const std::string before = krvtest::readFile(c.file);
     const ToolRun run = runTool(c.arguments);
     EXPECT_EQ(run.code, 1) << c.arguments;
     ASSERT_EQ(run.errors.size(), 1u) << c.arguments;
     EXPECT_NE(run.errors[0].find(c.mentions), std::string::npos) << run.errors[0];
     EXPECT_TRUE(run.out.empty()) << "refused before rendering: " << run.out;
-    EXPECT_EQ(bytesOf(c.file), before) << c.arguments;
+    EXPECT_EQ(krvtest::readFile(c.file), before) << c.arguments;
   }
   fs::remove_all(folder);
 }
@@ -437,14 +429,14 @@ TEST(KrvhostCommandLine, TheOutputFormatFollowsTheExtension) {
     EXPECT_EQ(info.frames, c.fromFile ? 3000 : 220500) << c.name;
     // The same render is the same bytes: no peak chunk with the time of
     // writing, no stream number drawn from the clock.
-    const std::string head = bytesOf(out).substr(0, 512);
+    const std::string head = krvtest::readFile(out).substr(0, 512);
     const size_t peak = head.find("PEAK");
     if (peak != std::string::npos) {
       EXPECT_EQ(head.substr(peak + 12, 4), std::string(4, '\0')) << c.name << ": the peak chunk's time";
     }
     const std::string again = scratch("krv-format-again-" + c.name);
     ASSERT_EQ(runTool(render + " --out " + q(again)).code, 0) << c.name;
-    EXPECT_TRUE(bytesOf(out) == bytesOf(again)) << c.name << " differs from its second render";
+    EXPECT_TRUE(krvtest::readFile(out) == krvtest::readFile(again)) << c.name << " differs from its second render";
   }
   // SD2 keeps its header in a second file, which one temporary file cannot carry.
   for (const std::string name : {"x.xyz", "no-extension", "dotted.folder/file", "x.sd2"}) {
@@ -525,7 +517,7 @@ TEST(KrvhostCommandLine, ACutOffInputRendersWhatIsThereAndSaysHowMuchWasPromised
   for (const Container& c : kContainers) {
     const std::string in = scratch(std::string("krv-cut.") + c.extension);
     writeSine(in, {"cut", c.format, 2, 48000}, frames);
-    ASSERT_EQ(truncate(in.c_str(), off_t(bytesOf(in).size() * 3 / 5)), 0);
+    ASSERT_EQ(truncate(in.c_str(), off_t(krvtest::readFile(in).size() * 3 / 5)), 0);
     for (const bool piped : {false, true}) {
       const std::string out = in + ".out.wav";
       const ToolRun run = renderInput(in, piped, out);
@@ -580,9 +572,9 @@ TEST(KrvhostCommandLine, AnInputOfUnknownOrWhollyReadLengthRendersWithoutAWarnin
     writeSine(in, {"whole", c.format, 2, 48000}, std::max(c.frames, 1));
     if (c.frames == 0 && !c.patch) writeSine(in, {"whole", c.format, 2, 48000}, 0);
     if (c.patch) {
-      std::string bytes = bytesOf(in);
+      std::string bytes = krvtest::readFile(in);
       c.patch(&bytes);
-      writeBytes(in, bytes);
+      krvtest::writeFile(in, bytes);
     }
     for (const bool piped : {false, true}) {
       const ToolRun run = renderInput(in, piped, in + ".out.wav");
@@ -733,7 +725,7 @@ TEST(KrvhostCommandLine, StateLoadNamesWhatItRestoredAndRefusesWhatIsNoStateOfTh
   EXPECT_NE(loaded.out.find("\n     8  Compression  0.900000  \"9.00\"\n"), std::string::npos) << loaded.out;
   EXPECT_TRUE(loaded.errors.empty()) << loaded.errors[0];
 
-  const std::string whole = bytesOf(chunk);
+  const std::string whole = krvtest::readFile(chunk);
   // A cut-off chunk restores what is there; the host says how much that was.
   // 8 bytes of head, a 41-byte header, then per program a 168-byte name
   // record and 14 value records of 32 bytes.

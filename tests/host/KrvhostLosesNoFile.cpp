@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileBytes.h"
 #include "KrvhostProcess.h"
 
 namespace {
@@ -39,13 +40,6 @@ struct Folder {
 
 const std::string kGood = "the good file that was there before";
 
-void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 off_t sizeOf(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? info.st_size : -1;
@@ -67,7 +61,7 @@ TEST(KrvhostLosesNoFile, AWriteThatFailsLeavesTheTargetAsItWas) {
   };
   for (const Case& c : cases) {
     Folder folder("krv-full");
-    write(folder.file(c.target), kGood);
+    krvtest::writeFile(folder.file(c.target), kGood);
     std::string arguments = c.command;
     arguments.replace(arguments.find("BUNDLE"), 6, q(hxBundle()));
     arguments.replace(arguments.find("TARGET"), 6, q(folder.file(c.target)));
@@ -75,7 +69,7 @@ TEST(KrvhostLosesNoFile, AWriteThatFailsLeavesTheTargetAsItWas) {
     EXPECT_EQ(run.code, 1) << c.target;
     ASSERT_EQ(run.errors.size(), 1u) << c.target;
     EXPECT_NE(run.errors[0].find("cannot write " + folder.file(c.target)), std::string::npos) << run.errors[0];
-    EXPECT_EQ(read(folder.file(c.target)), kGood) << c.target;
+    EXPECT_EQ(krvtest::readFile(folder.file(c.target)), kGood) << c.target;
     EXPECT_EQ(folder.entries(), std::set<std::string>{c.target}) << "the temporary file is gone";
   }
 }
@@ -84,7 +78,7 @@ TEST(KrvhostLosesNoFile, AnInterruptWhileWritingLeavesTheTargetAsItWas) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Folder folder("krv-interrupt");
     const std::string target = folder.file("out.wav");
-    write(target, kGood);
+    krvtest::writeFile(target, kGood);
     // Block 1 at a high rate keeps the render busy long enough to be caught writing.
     const ToolProcess process = startTool("render " + q(hxBundle()) + " --rate 192000 --block 1 --out " + q(target));
     bool writing = false;
@@ -98,7 +92,7 @@ TEST(KrvhostLosesNoFile, AnInterruptWhileWritingLeavesTheTargetAsItWas) {
     kill(process.pid, signal);
     const ToolRun run = waitTool(process);
     EXPECT_EQ(run.signal, signal) << "it ends by the signal, as tools do";
-    EXPECT_EQ(read(target), kGood);
+    EXPECT_EQ(krvtest::readFile(target), kGood);
     EXPECT_EQ(folder.entries(), std::set<std::string>{"out.wav"}) << "the temporary file is gone";
   }
 }
@@ -155,7 +149,7 @@ TEST(KrvhostLosesNoFile, AFileTheUserMayNotWriteIsRefusedBeforeRendering) {
     Folder folder("krv-protected");
     chmod(folder.path.c_str(), 0777);
     for (const auto& [command, target] : outputCommands(ordinaryUserTool().bundle, folder)) {
-      write(target, kGood);
+      krvtest::writeFile(target, kGood);
       ASSERT_EQ(chown(target.c_str(), owner, owner), 0);
       chmod(target.c_str(), 0444);
       const ToolRun run = runTool(command, {"", true, -1});
@@ -164,7 +158,7 @@ TEST(KrvhostLosesNoFile, AFileTheUserMayNotWriteIsRefusedBeforeRendering) {
       EXPECT_NE(run.errors[0].find("cannot write " + target + ": Permission denied"), std::string::npos)
           << run.errors[0];
       EXPECT_TRUE(run.out.empty()) << "nothing rendered or saved:\n" << run.out;
-      EXPECT_EQ(read(target), kGood);
+      EXPECT_EQ(krvtest::readFile(target), kGood);
       struct stat after;
       ASSERT_EQ(stat(target.c_str(), &after), 0);
       EXPECT_EQ(after.st_uid, owner) << command;
@@ -187,12 +181,12 @@ TEST(KrvhostLosesNoFile, AReplacedFileKeepsItsModeAndOwner) {
     const uid_t owner = geteuid() == 0 ? kOrdinaryUser : geteuid();
     const std::string bundle = c.ordinaryUser ? ordinaryUserTool().bundle : hxBundle();
     for (const auto& [command, target] : outputCommands(bundle, folder)) {
-      write(target, kGood);
+      krvtest::writeFile(target, kGood);
       ASSERT_EQ(chown(target.c_str(), owner, owner), 0);
       chmod(target.c_str(), c.mode);
       const ToolRun run = runTool(command, {"", c.ordinaryUser, -1});
       EXPECT_EQ(run.code, 0) << command << ": " << (run.errors.empty() ? "" : run.errors[0]);
-      EXPECT_NE(read(target), kGood) << command;
+      EXPECT_NE(krvtest::readFile(target), kGood) << command;
       struct stat after;
       ASSERT_EQ(stat(target.c_str(), &after), 0);
       EXPECT_EQ(after.st_uid, owner) << command;

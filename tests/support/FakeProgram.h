@@ -1,4 +1,4 @@
-// A stand-in program put first on PATH for a test's lifetime, and a file reader.
+// A stand-in program put first on PATH for a test's lifetime.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace krvtest {
@@ -30,10 +29,5 @@ class FakeProgram {
  private:
   std::string oldPath;
 };
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 }  // namespace krvtest

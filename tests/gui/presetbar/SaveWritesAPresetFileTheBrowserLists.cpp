@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BarWrapper.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "KRVCategoryColumn.h"
 #include "KRVPresetColumns.h"
@@ -51,8 +52,8 @@ class SavePreset : public BarFixture {
     return names;
   }
   static std::vector<uint8_t> bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes = krvtest::readFile(path);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
   // A preset of another sound, as a user saved it before.
   std::vector<uint8_t> keptPreset() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "KRVReplaceFile.h"
 #include "OrdinaryUser.h"
@@ -31,11 +32,6 @@ class ReplaceFile : public ::testing::Test {
   void TearDown() override {
     ::umask(keptMask);
     fs::remove_all(base);
-  }
-  static void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
@@ -57,28 +53,28 @@ class ReplaceFile : public ::testing::Test {
 TEST_F(ReplaceFile, ANewFileTakesTheModeAndAnOldOneKeepsItsOwn) {
   const KRVFileReplacement made = replace(base / "new", "fresh");
   EXPECT_TRUE(made.replaced);
-  EXPECT_EQ(read(base / "new"), "fresh");
+  EXPECT_EQ(krvtest::readFile(base / "new"), "fresh");
   EXPECT_EQ(permissionsOf(base / "new"), fs::perms(0644)) << "the umask applies";
 
-  write(base / "old", "old bytes");
+  krvtest::writeFile(base / "old", "old bytes");
   fs::permissions(base / "old", fs::perms(0640));
   EXPECT_TRUE(replace(base / "old", "new bytes").replaced);
-  EXPECT_EQ(read(base / "old"), "new bytes");
+  EXPECT_EQ(krvtest::readFile(base / "old"), "new bytes");
   EXPECT_EQ(permissionsOf(base / "old"), fs::perms(0640));
   EXPECT_EQ(entries(), (std::vector<std::string>{"new", "old"})) << "no temporary file stays";
 }
 
 TEST_F(ReplaceFile, ALinkIsFollowedToTheFileItNames) {
   fs::create_directories(base / "real");
-  write(base / "real" / "preset", "old");
+  krvtest::writeFile(base / "real" / "preset", "old");
   fs::create_symlink(base / "real" / "preset", base / "link");
   EXPECT_TRUE(replace(base / "link", "new").replaced);
   EXPECT_TRUE(fs::is_symlink(base / "link")) << "the link stays a link";
-  EXPECT_EQ(read(base / "real" / "preset"), "new");
+  EXPECT_EQ(krvtest::readFile(base / "real" / "preset"), "new");
 }
 
 TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
-  write(base / "kept", "the good bytes that were there");
+  krvtest::writeFile(base / "kept", "the good bytes that were there");
   KRVFileReplacement result;
   {
     krvtest::FileSizeLimit limit(8);
@@ -89,7 +85,7 @@ TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   EXPECT_FALSE(result.replaced);
   EXPECT_TRUE(result.created);
   EXPECT_EQ(result.error, EFBIG);
-  EXPECT_EQ(read(base / "kept"), "the good bytes that were there");
+  EXPECT_EQ(krvtest::readFile(base / "kept"), "the good bytes that were there");
   EXPECT_EQ(entries(), std::vector<std::string>{"kept"});
 
   const KRVFileReplacement missing = replace(base / "no" / "file", "x");
@@ -100,7 +96,7 @@ TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 TEST_F(ReplaceFile, AFileTheUserMayNotWriteIsRefusedBeforeAnythingIsMade) {
   fs::permissions(base, fs::perms(0755));
   krvtest::OrdinaryUser::give(base.string());
-  write(base / "locked", "read only");
+  krvtest::writeFile(base / "locked", "read only");
   krvtest::OrdinaryUser::give((base / "locked").string());
   fs::permissions(base / "locked", fs::perms(0444));
   KRVFileReplacement result;
@@ -112,6 +108,6 @@ TEST_F(ReplaceFile, AFileTheUserMayNotWriteIsRefusedBeforeAnythingIsMade) {
   }
   EXPECT_FALSE(result.created) << "its folder is writable, but the file is not";
   EXPECT_EQ(result.error, EACCES);
-  EXPECT_EQ(read(base / "locked"), "read only");
+  EXPECT_EQ(krvtest::readFile(base / "locked"), "read only");
   EXPECT_EQ(entries(), std::vector<std::string>{"locked"});
 }

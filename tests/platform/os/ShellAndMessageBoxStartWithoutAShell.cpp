@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "FakeProgram.h"
+#include "FileBytes.h"
 #include "KRVMessageBox.h"
 #include "KRVShell.h"
 

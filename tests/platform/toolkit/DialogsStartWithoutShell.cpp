@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "FakeProgram.h"
+#include "FileBytes.h"
 #include "ToolkitTestViews.h"
 
 using namespace tktest;
